@@ -1,0 +1,85 @@
+#include "Engine/App/Application.h"
+
+#include <random>
+
+#include "Engine/App/EngineComponents.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Base/Host.h"
+#include "Engine/Base/Random.h"
+#include "Engine/Base/Time.h"
+#include "Engine/Scene/Scene.h"
+
+namespace velmarsk {
+namespace {
+
+void StartUp(const ApplicationOptions& options) {
+  Host& host = Host::Instance();
+  host.profileFolder = options.profileFolder;
+  host.isEditor = options.isEditor;
+  host.isDebugBuild = options.isDebugBuild;
+
+  Assets::Mount(options.contentFolder);
+  Random::SeedAll(options.seed ? *options.seed : std::random_device()());
+  if (options.virtualClock) {
+    Clock::MakeVirtual(*options.virtualClock);
+  }
+  RegisterEngineComponents();
+}
+
+/// Routines go first: their locals may still point into the destroyed objects.
+void FreeWhatEnded() {
+  Routines::Sweep();
+  Scene::Instance().FreeDestroyed();
+}
+
+}  // namespace
+
+Application::Application(const ApplicationOptions& options) {
+  try {
+    StartUp(options);
+  } catch (...) {
+    Registry::TearDown();
+    throw;
+  }
+}
+
+Application::~Application() {
+  Scene::Instance().Quit();
+  Routines::StopAll();
+  FreeWhatEnded();
+  Registry::TearDown();
+}
+
+void Application::RunFrame(float seconds) {
+  Scene& scene = Scene::Instance();
+  Time::BeginFrame(seconds);
+  scene.AdvanceLoads();
+  scene.RunStarts();
+
+  while (Time::NextFixedStep()) {
+    scene.RunFixedUpdates();
+    Routines::Resume(RoutinePhase::FixedStep);
+  }
+
+  scene.RunUpdates();
+  Routines::Resume(RoutinePhase::Update);
+
+  scene.RunLateUpdates();
+  Routines::Resume(RoutinePhase::EndOfFrame);
+
+  FreeWhatEnded();
+}
+
+void Application::SetFocus(bool hasFocus) {
+  if (std::exchange(Host::Instance().hasFocus, hasFocus) != hasFocus) {
+    Scene::Instance().NotifyFocus(hasFocus);
+  }
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) != paused) {
+    Scene::Instance().NotifyPause(paused);
+  }
+}
+
+}  // namespace velmarsk

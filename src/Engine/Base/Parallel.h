@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ranges>
+
+namespace velmarsk {
+
+/// Calls `visit(begin, end)` for slices that together cover 0 to `count`, and returns when all are done.
+void ParallelSlices(size_t count, const std::function<void(size_t, size_t)>& visit);
+
+/// Calls `visit` once for each item, on the thread pool unless there are only a few.
+///
+/// `visit` may read shared state and write its own item, nothing else: no logging, no scene, no registry. Apply the
+/// results afterwards, in item order. What it throws reaches the caller.
+template <std::ranges::random_access_range Items, class Visit>
+void ParallelForEach(Items& items, Visit visit) {
+  ParallelSlices(std::ranges::size(items), [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      visit(items[i]);
+    }
+  });
+}
+
+}  // namespace velmarsk

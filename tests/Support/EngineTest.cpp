@@ -1,0 +1,54 @@
+#include "Support/EngineTest.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Template.h"
+
+namespace velmarsk {
+
+EngineTest::EngineTest() {
+  Log::SetConsoleLevel(Log::Level::Warning);
+  Log::Listeners() += {this, [this](Log::Level level, std::string_view message) {
+                         if (level == Log::Level::Error) {
+                           _errors.emplace_back(message);
+                         }
+                       }};
+  options = {BUILT_PACK, _profile.Path(), /*seed=*/1, kStartTime * 1000};
+  Restart();
+}
+
+EngineTest::~EngineTest() {
+  application.reset();
+  EXPECT_THAT(_errors, IsEmpty());
+}
+
+void EngineTest::Restart() {
+  application.emplace(options);
+  Assets::Mount(_content.Path());
+}
+
+void EngineTest::RunFrames(int count, float seconds) {
+  for (int frame = 0; frame < count; ++frame) {
+    application->RunFrame(seconds);
+  }
+}
+
+void EngineTest::RunSeconds(float seconds) {
+  RunFrames(RoundToInt(seconds / Time::kFixedStep));
+}
+
+void EngineTest::AddContent(const std::string& path, std::string_view text) {
+  WriteFile(_content.Path() / path, text);
+}
+
+Ref<GameObject> EngineTest::Spawn(std::string_view xml, Ref<GameObject> parent) {
+  const std::string path = fmt::format("Spawned{}", ++_spawned);
+  AddContent(path + ".xml", xml);
+  return Instantiate(Assets::Require<Template>(path), parent);
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+  return std::exchange(_errors, {});
+}
+
+}  // namespace velmarsk
