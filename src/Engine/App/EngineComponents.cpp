@@ -1,12 +1,29 @@
 #include "Engine/App/EngineComponents.h"
 
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/LineStrip.h"
+#include "Engine/Render/Particles.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Trail.h"
 #include "Engine/Scene/ComponentType.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/FadeGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/TextInput.h"
+#include "Engine/UI/Toggle.h"
 
 namespace velmarsk {
 
 void RegisterEngineComponents() {
-  RegisterComponents<FadeGroup>();
+  RegisterComponents<Camera, SpriteRenderer, Flipbook, LineStrip, Trail, Particles>();
+  RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
+  RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();
+  RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
 }
 
 }  // namespace velmarsk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,17 +32,20 @@ void ParseValue(std::string_view text, Edges& value);
 
 /// An enumerator by its name. The enumeration must be described with BOOST_DESCRIBE_ENUM or its nested form.
 template <class Enum>
-void ParseValue(std::string_view text, Enum& value) requires std::is_enum_v<Enum> {
-  bool found = false;
+std::optional<Enum> FindEnumerator(std::string_view name) {
+  std::optional<Enum> found;
   boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>([&](auto enumerator) {
-    if (IsSameName(text, enumerator.name)) {
-      value = enumerator.value;
-      found = true;
+    if (IsSameName(name, enumerator.name)) {
+      found = enumerator.value;
     }
   });
-  if (!found) {
-    throw Error("'{}' is not a {}", text, TypeName<Enum>());
-  }
+  return found;
+}
+
+template <class Enum>
+void ParseValue(std::string_view text, Enum& value) requires std::is_enum_v<Enum> {
+  const std::optional<Enum> found = FindEnumerator<Enum>(text);
+  value = found ? *found : throw Error("'{}' is not a {}", text, TypeName<Enum>());
 }
 
 /// The trimmed items of a comma-separated list; none for a blank text.

@@ -25,22 +25,25 @@ Ref<GameObject> Cloner::CopyIntoScene(const GameObject& original, Ref<GameObject
 std::unique_ptr<GameObject> Cloner::CopyTree(const GameObject& original) {
   auto copy = std::make_unique<GameObject>(original._name);
   _copies[original.InstanceId()] = copy.get();
+  for (const auto& component : original._components) {
+    Component& added = copy->Attach(ComponentType::Of(*component).Create());
+    _copies[component->InstanceId()] = &added;
+    _components.emplace_back(component.get(), &added);
+  }
+
+  // After the components, which may have set up the object in their own way on attaching.
   copy->_tag = original._tag;
   copy->_layer = original._layer;
   copy->_activeSelf = original._activeSelf;
   copy->_offset = original._offset;
   copy->_localRotation = original._localRotation;
   copy->_localScale = original._localScale;
+  copy->MarkMoved();
   if (original._rect) {
     copy->EnsureRect()._shape = original._rect->_shape;
     copy->_rect->Refresh();
   }
 
-  for (const auto& component : original._components) {
-    Component& added = copy->Attach(ComponentType::Of(*component).Create());
-    _copies[component->InstanceId()] = &added;
-    _components.emplace_back(component.get(), &added);
-  }
   for (const auto& child : original._children) {
     copy->Adopt(CopyTree(*child));
   }

@@ -11,10 +11,6 @@ namespace {
 constexpr BindableMethod kSetActive = {
     "SetActive", true, [](Tracked& target, int active) { static_cast<GameObject&>(target).SetActive(active != 0); }};
 
-int Depth(const GameObject& object) {
-  return object.Parent() ? Depth(*object.Parent()) + 1 : 0;
-}
-
 std::optional<BoundCall> MethodOn(GameObject& object, std::string_view name) {
   for (const Ref<Component> component : object.GetComponents<Component>()) {
     if (const BindableMethod* method = ComponentType::Of(*component).FindMethod(name)) {
@@ -36,7 +32,7 @@ GameObject* BindScope::NearestBelow(GameObject& top, std::string_view what, Matc
   std::multimap<std::pair<bool, int>, GameObject*> candidates;
   top.Walk(Inactive::Include, [&](GameObject& object) {
     if (matches(object)) {
-      candidates.emplace(std::pair(!_written.contains(&object), Depth(object)), &object);
+      candidates.emplace(std::pair(!_written.contains(&object), object.Depth()), &object);
     }
     return true;
   });

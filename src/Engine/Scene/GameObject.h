@@ -58,6 +58,8 @@ class GameObject final : public Tracked {
   void SetParent(Ref<GameObject> parent, Keep keep = Keep::Local);
   /// True for the object itself too.
   bool IsWithin(const GameObject& ancestor) const;
+  /// The number of objects above this one.
+  int Depth() const { return Parent() ? _parent->Depth() + 1 : 0; }
   int ChildCount() const { return static_cast<int>(_children.size()); }
   Ref<GameObject> Child(int index) const;
   /// A snapshot, so the walk may add, move or destroy children.
@@ -84,6 +86,9 @@ class GameObject final : public Tracked {
   Ref<T> GetComponent() const;
   template <class T>
   std::vector<Ref<T>> GetComponents() const;
+  /// Calls `visit(T&)` for each, without making a list. `visit` must not add or destroy components.
+  template <class T, class Visit>
+  void ForEachComponent(Visit visit) const;
   /// The first on this object or below it, depth first.
   template <class T>
   Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip);
@@ -221,6 +226,15 @@ std::vector<Ref<T>> GameObject::GetComponents() const {
     }
   }
   return matches;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit visit) const {
+  for (const auto& component : _components) {
+    if (T* match = dynamic_cast<T*>(component.get())) {
+      visit(*match);
+    }
+  }
 }
 
 template <class T>
