@@ -8,6 +8,7 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/TweenRunner.h"
 
 namespace velmarsk {
 namespace {
@@ -63,6 +64,7 @@ void Application::RunFrame(float seconds) {
 
   scene.RunUpdates();
   Routines::Resume(RoutinePhase::Update);
+  TweenRunner::Instance().Step();
 
   scene.RunLateUpdates();
   Routines::Resume(RoutinePhase::EndOfFrame);

@@ -1,5 +1,6 @@
 #include "Engine/App/EngineComponents.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineStrip.h"
 #include "Engine/Render/Particles.h"
@@ -20,6 +21,7 @@
 namespace velmarsk {
 
 void RegisterEngineComponents() {
+  RegisterComponents<Animator>();
   RegisterComponents<Camera, SpriteRenderer, Flipbook, LineStrip, Trail, Particles>();
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();

@@ -1,0 +1,98 @@
+#include "Engine/Animation/AnimatedProperty.h"
+
+#include "Engine/Render/Tintable.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/FadeGroup.h"
+
+namespace velmarsk {
+
+AnimatedProperty::AnimatedProperty(GameObject& object, Kind kind) : _kind(kind), _object(object), _holder(&object) {
+  if (kind == Kind::Alpha && object.GetComponent<FadeGroup>()) {
+    _group = object.GetComponent<FadeGroup>();
+    _holder = _group;
+  } else if (kind == Kind::Alpha || kind == Kind::Color) {
+    _tintable = object.GetComponent<Tintable>();
+    _holder = _tintable;
+  }
+  if (!_holder.IsAlive()) {
+    throw Error("{} has nothing to {}", object.Path(), kind == Kind::Alpha ? "fade" : "colour");
+  }
+}
+
+void AnimatedProperty::Pose(Value keyed) {
+  if (!_holder.IsAlive()) {
+    return;
+  }
+  if (const Value current = Read(); current != _posed) {
+    _rest = current;
+  }
+  if (_kind == Kind::Position || _kind == Kind::Rotation) {
+    keyed += _rest;
+  } else if (_kind == Kind::Scale) {
+    keyed *= _rest;
+  }
+  Write(keyed);
+  if (_holder.IsAlive()) {  // Switching an object on or off runs hooks, which may destroy it.
+    _posed = Read();
+  }
+}
+
+void AnimatedProperty::ReturnToRest() {
+  const std::optional<Value> posed = std::exchange(_posed, std::nullopt);
+  if (_holder.IsAlive() && Read() == posed) {
+    Write(_rest);
+  }
+}
+
+AnimatedProperty::Value AnimatedProperty::Read() const {
+  switch (_kind) {
+    case Kind::Position:
+      return {_object->HasRect() ? _object->GetRect().AnchoredPosition() : Vec2(_object->LocalPosition()), 0, 0};
+    case Kind::Rotation:
+      return Value(_object->LocalRotation());
+    case Kind::Scale:
+      return {Vec2(_object->LocalScale()), 0, 0};
+    case Kind::Color: {
+      const Color color = _tintable->GetColor();
+      return {color.r, color.g, color.b, color.a};
+    }
+    case Kind::Alpha:
+      return Value(_group ? _group->alpha : _tintable->Alpha());
+    case Kind::Active:
+      break;
+  }
+  return Value(_object->IsActiveSelf() ? 1.0f : 0.0f);
+}
+
+void AnimatedProperty::Write(Value value) const {
+  switch (_kind) {
+    case Kind::Position:
+      if (_object->HasRect()) {
+        _object->GetRect().SetAnchoredPosition(Vec2(value));
+      } else {
+        _object->SetLocalPosition(Vec2(value));
+      }
+      break;
+    case Kind::Rotation:
+      _object->SetLocalRotation(value.x);
+      break;
+    case Kind::Scale:
+      _object->SetLocalScale(Vec3(value.x, value.y, _object->LocalScale().z));
+      break;
+    case Kind::Color:
+      _tintable->SetColor({value.x, value.y, value.z, value.w});
+      break;
+    case Kind::Alpha:
+      if (_group) {
+        _group->alpha = value.x;
+      } else {
+        _tintable->SetAlpha(value.x);
+      }
+      break;
+    case Kind::Active:
+      _object->SetActive(value.x != 0);
+      break;
+  }
+}
+
+}  // namespace velmarsk

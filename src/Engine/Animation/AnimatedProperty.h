@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Base/Math.h"
+#include "Engine/Base/Ref.h"
+
+namespace velmarsk {
+
+class FadeGroup;
+class GameObject;
+class Tintable;
+
+/// One property of one object, as an animator drives it. It remembers the value at rest, from which positions and
+/// rotations are offsets and of which scales are multiples. Whatever other code sets becomes the new value at rest, so
+/// an animated object can still be placed, laid out and sized.
+class AnimatedProperty {
+ public:
+  enum class Kind { Position, Rotation, Scale, Color, Alpha, Active };
+  /// Wide enough for every kind; each uses as many leading numbers as it needs.
+  using Value = glm::vec4;
+
+  /// Throws when the object has nothing to colour or fade.
+  AnimatedProperty(GameObject& object, Kind kind);
+
+  void Pose(Value keyed);
+  void ReturnToRest();
+
+ private:
+  Value Read() const;
+  void Write(Value value) const;
+
+  Kind _kind;
+  Ref<GameObject> _object;
+  Ref<Tintable> _tintable;
+  Ref<FadeGroup> _group;
+  /// That of whichever of the three holds the property.
+  Lifetime _holder;
+  Value _rest{0};
+  std::optional<Value> _posed;
+};
+
+}  // namespace velmarsk
