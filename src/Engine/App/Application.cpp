@@ -9,6 +9,7 @@
 #include "Engine/Base/Time.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/Storage/Preferences.h"
 
 namespace velmarsk {
 namespace {
@@ -70,6 +71,9 @@ void Application::RunFrame(float seconds) {
   Routines::Resume(RoutinePhase::EndOfFrame);
 
   FreeWhatEnded();
+  if (Preferences* preferences = Registry::Find<Preferences>()) {
+    preferences->Commit();
+  }
 }
 
 void Application::SetFocus(bool hasFocus) {

@@ -1,0 +1,261 @@
+#include "Engine/Storage/Preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "Engine/Base/Error.h"
+#include "Engine/Base/Host.h"
+#include "Engine/Base/Log.h"
+
+namespace velmarsk {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How long the start and the shut-down wait for another process's lock. A frame never waits.
+constexpr int kLockWaitMilliseconds = 500;
+
+/// The file is not a store of ours, as opposed to one that cannot be reached just now.
+class DamagedFile : public Error {
+ public:
+  using Error::Error;
+};
+
+std::string TextOf(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// Nothing for a blob, a null or a number that does not fit.
+std::optional<Preferences::Value> ValueOf(sqlite3_stmt* row, int column) {
+  const int type = sqlite3_column_type(row, column);
+  if (type == SQLITE_TEXT) {
+    return TextOf(row, column);
+  }
+  if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
+    return sqlite3_column_int(row, column);
+  }
+  if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max()) {
+    return static_cast<float>(sqlite3_column_double(row, column));
+  }
+  return std::nullopt;
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) {
+  return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, float value) {
+  return sqlite3_bind_double(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+fs::path FreshNameBeside(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    fs::path name = fmt::format("{}.unreadable-{}", file.string(), number);
+    if (!fs::exists(fs::symlink_status(name))) {
+      return name;
+    }
+  }
+}
+
+}  // namespace
+
+/// The open file. Its methods throw.
+class Preferences::Database {
+ public:
+  explicit Database(const fs::path& file) {
+    fs::create_directories(fs::absolute(file).parent_path());
+    if (fs::is_regular_file(file) && fs::file_size(file) == 1) {  // SQLite would take it for empty and write over it.
+      throw DamagedFile("file is not a database");
+    }
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(fs::absolute(file).c_str(), &connection);
+    _connection.reset(connection);
+    Check(result);
+    // Closing must not write into a file that turns out to be damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+
+  void WaitForLocks(int milliseconds) { sqlite3_busy_timeout(_connection.get(), milliseconds); }
+
+  Values Read() {
+    Values values;
+    if (!Step(Prepare("SELECT 1 FROM pragma_table_info('prefs')"))) {
+      return values;
+    }
+    const Statement rows = Prepare("SELECT key, value FROM prefs WHERE typeof(key) = 'text'");
+    while (Step(rows)) {
+      if (std::optional<Value> value = ValueOf(rows.get(), 1)) {
+        values.emplace(TextOf(rows.get(), 0), std::move(*value));
+      }
+    }
+    return values;
+  }
+
+  void Write(const Keys& keys, const Values& values) {
+    if (!_hasWritten) {
+      // With a write-ahead log a commit is one append that survives a kill, and it need not wait for the disk.
+      Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+      _hasWritten = true;
+    }
+    try {
+      Run("BEGIN IMMEDIATE");
+      for (const std::string& key : keys) {
+        WriteRow(key, values.at(key));
+      }
+      Run("COMMIT");
+    } catch (...) {
+      TryToRun("ROLLBACK");
+      throw;
+    }
+  }
+
+  /// Leaves one plain file, which unlike one with a log can still be read from a full or read-only disk.
+  void FoldLogIn() {
+    if (_hasWritten) {
+      WaitForLocks(0);
+      TryToRun("PRAGMA wal_checkpoint; PRAGMA journal_mode = DELETE");
+    }
+  }
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+  void Check(int result) const {
+    // Our statements are sound, so a plain error means that the table has another shape.
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
+      throw DamagedFile("{}", sqlite3_errmsg(_connection.get()));
+    }
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+      throw Error("{}", sqlite3_errstr(result));
+    }
+  }
+
+  int TryToRun(const char* sql) { return sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr); }
+  void Run(const char* sql) { Check(TryToRun(sql)); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+  }
+
+  /// Whether there is a row to read.
+  bool Step(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    Check(result);
+    return result == SQLITE_ROW;
+  }
+
+  void WriteRow(const std::string& key, const Value& value) {
+    const Statement upsert =
+        Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    Check(Bind(upsert.get(), 1, key));
+    Check(std::visit([&](const auto& held) { return Bind(upsert.get(), 2, held); }, value));
+    Step(upsert);
+  }
+
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
+  bool _hasWritten = false;
+};
+
+/// Runs `work`, and once more on a new file if this one proves damaged. A spell of trouble is reported once.
+template <class Work>
+bool Preferences::Attempt(Work work) {
+  try {
+    try {
+      work();
+    } catch (const DamagedFile& damage) {
+      SetAside(damage.what());
+      work();
+    }
+    _troubleReported = false;
+    return true;
+  } catch (const std::exception& error) {
+    if (!std::exchange(_troubleReported, true)) {
+      Log::Warning("cannot use {} for now ({}); changes are kept for the next try", _file.string(), error.what());
+    }
+    return false;
+  }
+}
+
+Preferences::Preferences() : Preferences(Host::Instance().profileFolder) {}
+
+Preferences::Preferences(const fs::path& profileFolder) : _file(profileFolder / "prefs.sqlite") {
+  Attempt([this] {
+    auto database = std::make_unique<Database>(_file);
+    database->WaitForLocks(kLockWaitMilliseconds);
+    _values = database->Read();
+    database->WaitForLocks(0);
+    _database = std::move(database);
+  });
+}
+
+Preferences::~Preferences() {
+  if (_database) {
+    _database->WaitForLocks(kLockWaitMilliseconds);
+  }
+  if (Commit() && _database) {
+    _database->FoldLogIn();
+  }
+}
+
+std::optional<Preferences::Value> Preferences::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (const auto known = _values.find(key); known != _values.end() && known->second == value) {
+    return;
+  }
+  _values.insert_or_assign(std::string(key), std::move(value));
+  _changed.emplace(key);
+}
+
+bool Preferences::Commit() {
+  return _changed.empty() || Attempt([this] { WriteChanges(); });
+}
+
+void Preferences::WriteChanges() {
+  if (!_database) {
+    auto database = std::make_unique<Database>(_file);
+    for (const auto& [key, value] : database->Read()) {
+      _missedAtStart.insert(key);
+    }
+    _database = std::move(database);
+    if (!_missedAtStart.empty()) {
+      Log::Warning("{} could not be read at the start, so this run leaves the values in it as they are",
+                   _file.string());
+    }
+  }
+  std::erase_if(_changed, [this](const std::string& key) { return _missedAtStart.contains(key); });
+  _database->Write(_changed, _values);
+  _changed.clear();
+}
+
+void Preferences::SetAside(std::string_view reason) {
+  _database.reset();
+  for (const auto& [key, value] : _values) {
+    _changed.insert(key);
+  }
+  const fs::path aside = FreshNameBeside(_file);
+  for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    if (const fs::path part = _file.string() + suffix; fs::exists(part)) {
+      fs::rename(part, aside.string() + suffix);
+    }
+  }
+  _missedAtStart.clear();
+  Log::Warning("{} is unreadable ({}); it is kept as {} and a new one is begun", _file.string(), reason,
+               aside.filename().string());
+}
+
+}  // namespace velmarsk
