@@ -4,6 +4,7 @@
 
 #include "Engine/App/EngineComponents.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Time.h"
@@ -21,6 +22,9 @@ void StartUp(const ApplicationOptions& options) {
   host.isDebugBuild = options.isDebugBuild;
 
   Assets::Mount(options.contentFolder);
+  if (options.sound) {
+    Mixer::Instance().Open();
+  }
   Random::SeedAll(options.seed ? *options.seed : std::random_device()());
   if (options.virtualClock) {
     Clock::MakeVirtual(*options.virtualClock);

@@ -15,6 +15,8 @@ struct ApplicationOptions {
   std::optional<int64_t> virtualClock;
   bool isEditor = false;
   bool isDebugBuild = false;
+  /// Whether to open the sound device. Without it everything plays in silence.
+  bool sound = false;
 };
 
 /// One run of the engine, from construction to destruction; one at a time. It has no display and no clock of its own:

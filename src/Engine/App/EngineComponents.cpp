@@ -6,6 +6,7 @@
 #include "Engine/Render/Particles.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Trail.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -26,6 +27,8 @@ void RegisterEngineComponents() {
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
+  RegisterComponents<AudioSource>();
+  RegisterComponents<FadeGroup>();
 }
 
 }  // namespace velmarsk
