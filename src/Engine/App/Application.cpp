@@ -8,9 +8,12 @@
 #include "Engine/Base/Host.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Tween/TweenRunner.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/PointerRouter.h"
 
 namespace velmarsk {
 namespace {
@@ -59,6 +62,7 @@ Application::~Application() {
 void Application::RunFrame(float seconds) {
   Scene& scene = Scene::Instance();
   Time::BeginFrame(seconds);
+  Input::BeginFrame();
   scene.AdvanceLoads();
   scene.RunStarts();
 
@@ -67,12 +71,16 @@ void Application::RunFrame(float seconds) {
     Routines::Resume(RoutinePhase::FixedStep);
   }
 
+  PointerRouter::Instance().Dispatch();
   scene.RunUpdates();
   Routines::Resume(RoutinePhase::Update);
   TweenRunner::Instance().Step();
 
   scene.RunLateUpdates();
   Routines::Resume(RoutinePhase::EndOfFrame);
+  // What was made late in the frame is started and laid out before it is first seen.
+  scene.RunStarts();
+  LayoutDriver::RebuildAll();
 
   FreeWhatEnded();
   if (Preferences* preferences = Registry::Find<Preferences>()) {

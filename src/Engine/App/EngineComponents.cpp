@@ -1,12 +1,12 @@
 #include "Engine/App/EngineComponents.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineStrip.h"
 #include "Engine/Render/Particles.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Trail.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -22,13 +22,11 @@
 namespace velmarsk {
 
 void RegisterEngineComponents() {
-  RegisterComponents<Animator>();
+  RegisterComponents<Animator, AudioSource>();
   RegisterComponents<Camera, SpriteRenderer, Flipbook, LineStrip, Trail, Particles>();
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
-  RegisterComponents<AudioSource>();
-  RegisterComponents<FadeGroup>();
 }
 
 }  // namespace velmarsk

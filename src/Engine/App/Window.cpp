@@ -164,8 +164,9 @@ class Window {
     SDL_RenderSetClipRect(_renderer.get(), &clip);
 
     static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(&_list.vertices[batch.firstVertex]),
-                       batch.vertexCount, &_list.indices[batch.firstIndex], batch.indexCount);
+    SDL_RenderGeometry(_renderer.get(), texture,
+                       reinterpret_cast<const SDL_Vertex*>(&_list.vertices[batch.firstVertex]), batch.vertexCount,
+                       &_list.indices[batch.firstIndex], batch.indexCount);
   }
 
   void UploadAtlas() {
@@ -179,7 +180,8 @@ class Window {
       }
       if (!page.changed.IsEmpty()) {
         const SDL_Rect part = ToSdl(std::exchange(page.changed, {}));
-        SDL_UpdateTexture(_textures[index].get(), &part, &pixels.At(part.x, part.y), pixels.Width() * int{sizeof(Pixel)});
+        SDL_UpdateTexture(_textures[index].get(), &part, &pixels.At(part.x, part.y),
+                          pixels.Width() * int{sizeof(Pixel)});
       }
       ++index;
     }

@@ -49,7 +49,10 @@ const AtlasRegion& Painter::RegionOf(const Sprite& sprite, int frame, float scal
 
 void Painter::Picture(const Sprite& sprite, int frame, const Rect& rect, const Affine& placement, Color color) {
   // Tested here as well so that a picture that is never in view is never rasterised.
-  if ((_toPixels * placement).Bounds({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)}).Intersection(_clip).IsEmpty()) {
+  if ((_toPixels * placement)
+          .Bounds({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)})
+          .Intersection(_clip)
+          .IsEmpty()) {
     return;
   }
   const Vec2 stretch = glm::abs(rect.Size()) / sprite.Size();
@@ -73,7 +76,8 @@ void Painter::Ribbon(std::span<const Knot> knots) {
   // Stretching the disc's middle column along the band gives it soft edges.
   const AtlasRegion& disc = Atlas::Instance().Disc();
   const auto side = [&](size_t i, float share) {
-    const Vec2 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position - knots[i > 0 ? i - 1 : 0].position);
+    const Vec2 along =
+        Normalized(knots[std::min(i + 1, knots.size() - 1)].position - knots[i > 0 ? i - 1 : 0].position);
     const Vec2 across = Vec2(-along.y, along.x) * knots[i].thickness * (share - 0.5f);
     return Corner{knots[i].position + across, {0.5f, share}, knots[i].color};
   };
@@ -114,7 +118,8 @@ DrawList::Batch& Painter::BatchFor(int page, int nextVertex) {
     }
   }
   const int chosen = page == AtlasRegion::kAnyPage ? Atlas::Instance().Disc().page : page;
-  return _list.batches.emplace_back(DrawList::Batch{chosen, _blend, _clip, nextVertex, static_cast<int>(_list.indices.size())});
+  return _list.batches.emplace_back(
+      DrawList::Batch{chosen, _blend, _clip, nextVertex, static_cast<int>(_list.indices.size())});
 }
 
 }  // namespace velmarsk

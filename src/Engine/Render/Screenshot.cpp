@@ -21,7 +21,8 @@ Color Sample(const Bitmap& page, float u, float v) {
   const int left = FloorToInt(x);
   const int top = FloorToInt(y);
   const auto texel = [&](int right, int down) {
-    return ToColor(page.At(std::clamp(left + right, 0, page.Width() - 1), std::clamp(top + down, 0, page.Height() - 1)));
+    return ToColor(
+        page.At(std::clamp(left + right, 0, page.Width() - 1), std::clamp(top + down, 0, page.Height() - 1)));
   };
   return Lerp(Lerp(texel(0, 0), texel(1, 0), x - left), Lerp(texel(0, 1), texel(1, 1), x - left), y - top);
 }
@@ -61,10 +62,10 @@ void FillTriangle(Bitmap& target, const DrawList::Batch& batch, Vertex a, Vertex
         continue;
       }
       const double total = weightA + weightB + weightC;
-      const auto mix = [shareB = float(weightB / total), shareC = float(weightC / total)](auto atA, auto atB, auto atC) {
-        return atA + (atB - atA) * shareB + (atC - atA) * shareC;
-      };
-      const Color source = Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y)) * mix(colorA, colorB, colorC);
+      const auto mix = [shareB = float(weightB / total), shareC = float(weightC / total)](
+                           auto atA, auto atB, auto atC) { return atA + (atB - atA) * shareB + (atC - atA) * shareC; };
+      const Color source =
+          Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y)) * mix(colorA, colorB, colorC);
       const Color behind = ToColor(target.At(x, y)) * (batch.blend == Blend::Add ? 1 : 1 - source.a);
       target.At(x, y) = Pixel::From((source * source.a + behind).WithAlpha(1));
     }

@@ -12,7 +12,8 @@ constexpr float kLargestSide = 4096;
 constexpr int kCoarsestDetail = -2;
 
 pugi::xml_node WithId(pugi::xml_node root, std::string_view link) {
-  return root.find_node([&](pugi::xml_node node) { return link.starts_with('#') && link.substr(1) == node.attribute("id").value(); });
+  return root.find_node(
+      [&](pugi::xml_node node) { return link.starts_with('#') && link.substr(1) == node.attribute("id").value(); });
 }
 
 /// The rasteriser ignores <use>, which is what keeps hand-written art short, so each becomes a group with a copy.

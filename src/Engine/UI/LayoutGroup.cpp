@@ -58,7 +58,8 @@ void LineLayout::PlaceChildren(Axis axis) {
 
 int Grid::ColumnCount() const {
   constexpr float kSlack = 1e-3f;
-  return columns > 0 ? columns : std::max(1, FloorToInt((Inner().Width() + spacing.x) / (cellSize.x + spacing.x) + kSlack));
+  return columns > 0 ? columns
+                     : std::max(1, FloorToInt((Inner().Width() + spacing.x) / (cellSize.x + spacing.x) + kSlack));
 }
 
 float Grid::PreferredSize(Axis axis) const {

@@ -9,7 +9,8 @@ namespace velmarsk {
 
 class Text;
 
-/// A line of text that the player types at the end of. A tap gives it the keyboard; Return or a tap elsewhere ends that.
+/// A line of text that the player types at the end of. A tap gives it the keyboard; Return or a tap elsewhere ends
+/// that.
 class TextInput : public Control {
  public:
   const std::string& GetText() const { return _text; }

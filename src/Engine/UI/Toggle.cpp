@@ -15,7 +15,8 @@ std::vector<Ref<Toggle>> Toggle::OthersThatAreOn() const {
     return {};
   }
   std::vector<Ref<Toggle>> others = group->Object().GetComponentsInChildren<Toggle>(Inactive::Include);
-  std::erase_if(others, [&](Ref<Toggle> other) { return other.Get() == this || !other->_isOn || other->Group() != group; });
+  std::erase_if(others,
+                [&](Ref<Toggle> other) { return other.Get() == this || !other->_isOn || other->Group() != group; });
   return others;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/App/FramePacer.h"
+#include "Engine/Base/Random.h"
+#include "Entry/GameApplication.h"
+
+namespace velmarsk {
+
+/// Starts and stops the game, lets time pass and works the pointer, as a person at the window would.
+class Player {
+ public:
+  Player(ApplicationOptions options, bool realtime);
+
+  bool IsPlaying() const { return _game.has_value(); }
+  /// Throws when the game is not running.
+  Application& Game();
+  const ApplicationOptions& Options() const { return _options; }
+
+  /// `gameOptions` hold for this start only.
+  void Start(std::vector<std::string> gameOptions);
+  void Stop();
+  /// Holds across restarts, as the time that has passed does.
+  void ShiftClock(int64_t milliseconds);
+
+  /// At the frame rate that the game asks for.
+  void RunFrame();
+  /// In seconds of real time, whatever the game's time scale.
+  void Wait(float seconds);
+
+  void Press(Vec2 point);
+  void Release();
+  void Drag(Vec2 from, Vec2 by);
+  /// Random taps, drags and waits on whatever can be reached.
+  void Monkey(float seconds);
+
+ private:
+  ApplicationOptions _options;
+  bool _realtime;
+  int64_t _realClockShift = 0;
+  FramePacer _pacer;
+  Random _whim;
+  std::optional<GameApplication> _game;
+};
+
+}  // namespace velmarsk

@@ -1,0 +1,278 @@
+#include "drive/Scenario.h"
+
+#include <algorithm>
+
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Screenshot.h"
+#include "Engine/Scene/Scene.h"
+#include "drive/Screen.h"
+
+namespace velmarsk {
+namespace {
+
+constexpr float kDefaultPatience = 10;
+constexpr int kDeepestInclude = 16;
+
+std::string Describe(const std::optional<Preferences::Value>& value) {
+  if (!value) {
+    return "missing";
+  }
+  if (const auto* text = std::get_if<std::string>(&*value)) {
+    return fmt::format("\"{}\"", *text);
+  }
+  const int* whole = std::get_if<int>(&*value);
+  return whole ? fmt::to_string(*whole) : fmt::format("{:#}", std::get<float>(*value));
+}
+
+/// True for the first of two words, false for the second.
+bool Either(Words& words, std::string_view first, std::string_view second) {
+  if (words.Take(first)) {
+    return true;
+  }
+  return words.Take(second) ? false : throw Error("'{}' or '{}' is missing", first, second);
+}
+
+}  // namespace
+
+Scenario::Scenario(ApplicationOptions options, bool realtime) : _player(std::move(options), realtime) {
+  Log::Listeners() += {this, &Scenario::Hear};
+}
+
+template <class Work>
+void Scenario::AtThisLine(Work work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    throw Error("{}: {}", _place, error.what());
+  }
+}
+
+void Scenario::Play(const std::filesystem::path& file) {
+  PlayLines(file);
+  _place = fmt::format("{}: at the end", file.string());
+  _player.Stop();
+  RefuseUnexpectedErrors();
+}
+
+void Scenario::PlayLines(const std::filesystem::path& file) {
+  const std::string text = ReadFile(file);
+  int number = 0;
+  for (const std::string_view line : Split(text, '\n')) {
+    _place = fmt::format("{}:{}", file.string(), ++number);
+    PlayLine(line, file.parent_path());
+  }
+}
+
+void Scenario::PlayLine(std::string_view line, const std::filesystem::path& folder) {
+  Words words("");
+  AtThisLine([&] { words = Words(line); });
+  if (words.AtEnd()) {
+    return;
+  }
+  if (Words ahead = words; !(ahead.Take("expect") && ahead.Take("error"))) {
+    RefuseUnexpectedErrors();
+  }
+  if (!words.Take("include")) {
+    AtThisLine([&] { Run(words); });
+    return;
+  }
+
+  std::filesystem::path included;
+  AtThisLine([&] {
+    included =
+        ++_includeDepth <= kDeepestInclude ? folder / words.Next("the file") : throw Error("includes without end");
+  });
+  PlayLines(included);
+  --_includeDepth;
+}
+
+void Scenario::Run(Words& words) {
+  static constexpr Command kCommands[] = {
+      {"pref", &Scenario::Pref, false},
+      {"start", &Scenario::Start, false},
+      {"stop", &Scenario::Stop, true},
+      {"wait", &Scenario::Wait, true},
+      {"clock", &Scenario::MoveClock, false},
+      {"until", &Scenario::Until, true},
+      {"tap", &Scenario::Tap, true},
+      {"press", &Scenario::Press, true},
+      {"release", &Scenario::Release, true},
+      {"drag", &Scenario::Drag, true},
+      {"wheel", &Scenario::Wheel, true},
+      {"key", &Scenario::PressKey, true},
+      {"type", &Scenario::Type, true},
+      {"focus", &Scenario::Focus, true},
+      {"shot", &Scenario::Shot, true},
+      {"dump", &Scenario::Dump, true},
+      {"monkey", &Scenario::Monkey, true},
+      {"expect visible", &Scenario::ExpectVisible, true},
+      {"expect hidden", &Scenario::ExpectHidden, true},
+      {"expect text", &Scenario::ExpectText, true},
+      {"expect pref", &Scenario::ExpectPref, false},
+      {"expect scene", &Scenario::ExpectScene, true},
+      {"expect error", &Scenario::ExpectError, false},
+  };
+
+  const std::string name = words.Take("expect") ? "expect " + words.Next("what to expect") : words.Next("a command");
+  const auto* command = std::ranges::find(kCommands, name, &Command::name);
+  if (command == std::end(kCommands)) {
+    throw Error("'{}' is not a command", name);
+  }
+  if (command->needsGame && !_player.IsPlaying()) {
+    throw Error("the game is not running");
+  }
+  (this->*command->run)(words);
+  if (!words.AtEnd()) {
+    throw Error("'{}' is one word too many", words.Next(""));
+  }
+}
+
+void Scenario::Hear(Log::Level level, std::string_view message) {
+  if (level == Log::Level::Error) {
+    _unexpected.push_back({_place, std::string(message)});
+  }
+}
+
+void Scenario::RefuseUnexpectedErrors() const {
+  if (!_unexpected.empty()) {
+    throw Error("{}: an error was logged: {}", _unexpected.front().place, _unexpected.front().message);
+  }
+}
+
+template <class Work>
+auto Scenario::WithPreferences(Work work) {
+  if (_player.IsPlaying()) {
+    return work(Preferences::Instance());
+  }
+  Preferences stored(_player.Options().profileFolder);
+  return work(stored);
+}
+
+void Scenario::Pref(Words& words) {
+  const std::string key = words.Next("the key");
+  WithPreferences([&](Preferences& preferences) { preferences.Set(key, words.NextValue()); });
+}
+
+void Scenario::Start(Words& words) {
+  _player.Start(words.Rest());
+}
+
+void Scenario::Stop(Words&) {
+  _player.Stop();
+}
+
+void Scenario::Wait(Words& words) {
+  _player.Wait(words.NextNumber("the time"));
+}
+
+void Scenario::MoveClock(Words& words) {
+  const std::string seconds = words.Next("the time");
+  _player.ShiftClock(Parse<int>(seconds.starts_with('+') ? seconds.substr(1) : seconds) * int64_t{1000});
+}
+
+void Scenario::Until(Words& words) {
+  const std::string path = words.Next("the path");
+  const float patience = words.AtEnd() ? kDefaultPatience : words.NextNumber("the time");
+  for (const double end = Time::UnscaledNow() + patience; Screen::VisibleAt(path).empty(); _player.RunFrame()) {
+    if (Time::UnscaledNow() >= end) {
+      throw Error("{} is still not visible after {} s", path, patience);
+    }
+  }
+}
+
+void Scenario::Tap(Words& words) {
+  Press(words);
+  Release(words);
+}
+
+void Scenario::Press(Words& words) {
+  _player.Press(Screen::PointToPress(words.Next("the path")));
+}
+
+void Scenario::Release(Words&) {
+  _player.Release();
+}
+
+void Scenario::Drag(Words& words) {
+  const Vec2 from = Screen::PointToPress(words.Next("the path"));
+  _player.Drag(from, {words.NextNumber("DX"), words.NextNumber("DY")});
+}
+
+void Scenario::Wheel(Words& words) {
+  Input::SendPointerMove(Screen::PointToPress(words.Next("the path")));
+  Input::SendWheel({0, words.NextNumber("the number of notches")});
+  _player.RunFrame();
+}
+
+void Scenario::PressKey(Words& words) {
+  const Key key = Parse<Key>(words.Next("the key"));
+  Input::SendKey(key, Either(words, "down", "up"));
+  _player.RunFrame();
+}
+
+void Scenario::Type(Words& words) {
+  Input::SendText(fmt::format("{}", fmt::join(words.Rest(), " ")));
+  _player.RunFrame();
+}
+
+void Scenario::Focus(Words& words) {
+  _player.Game().SetFocus(Either(words, "on", "off"));
+}
+
+void Scenario::Shot(Words& words) {
+  TakeScreenshot().SavePng(words.Next("the file"));
+}
+
+void Scenario::Dump(Words&) {
+  fmt::print("{}", Screen::Dump());
+}
+
+void Scenario::Monkey(Words& words) {
+  _player.Monkey(words.NextNumber("the time"));
+}
+
+void Scenario::ExpectVisible(Words& words) {
+  if (const std::string path = words.Next("the path"); Screen::VisibleAt(path).empty()) {
+    throw Error("{} is not visible", path);
+  }
+}
+
+void Scenario::ExpectHidden(Words& words) {
+  if (const auto visible = Screen::VisibleAt(words.Next("the path")); !visible.empty()) {
+    throw Error("{} is visible", visible.front()->Path());
+  }
+}
+
+void Scenario::ExpectText(Words& words) {
+  const std::string path = words.Next("the path");
+  if (const std::string text = Screen::TextOf(*Screen::Single(path)); text != words.Next("the text")) {
+    throw Error("{} reads \"{}\"", path, text);
+  }
+}
+
+void Scenario::ExpectPref(Words& words) {
+  const std::string key = words.Next("the key");
+  const auto expected = words.Take("missing") ? std::nullopt : std::optional(words.NextValue());
+  const auto stored = WithPreferences([&](Preferences& preferences) { return preferences.Find(key); });
+  if (stored != expected) {
+    throw Error("{} is {}", key, Describe(stored));
+  }
+}
+
+void Scenario::ExpectScene(Words& words) {
+  if (Scene::Instance().Name() != words.Next("the name")) {
+    throw Error("the scene is '{}'", Scene::Instance().Name());
+  }
+}
+
+void Scenario::ExpectError(Words& words) {
+  const std::string part = words.Next("the text");
+  const auto matches = [&](const LoggedError& error) { return error.message.find(part) != std::string::npos; };
+  if (std::erase_if(_unexpected, matches) == 0) {
+    throw Error("no such error was logged");
+  }
+}
+
+}  // namespace velmarsk

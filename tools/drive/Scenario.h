@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Base/Log.h"
+#include "drive/Player.h"
+#include "drive/Words.h"
+
+namespace velmarsk {
+
+/// Plays a scenario file: one command a line, as listed in docs/scenarios.md.
+class Scenario : public Tracked {
+ public:
+  Scenario(ApplicationOptions options, bool realtime);
+
+  /// Plays the file and quits the game. Throws an Error that names the line which did not hold, or during which an
+  /// error was logged that the lines right after it did not expect.
+  void Play(const std::filesystem::path& file);
+
+ private:
+  struct Command {
+    std::string_view name;
+    void (Scenario::*run)(Words&);
+    bool needsGame;
+  };
+
+  struct LoggedError {
+    std::string place;
+    std::string message;
+  };
+
+  void PlayLines(const std::filesystem::path& file);
+  void PlayLine(std::string_view line, const std::filesystem::path& folder);
+  void Run(Words& words);
+  template <class Work>
+  void AtThisLine(Work work);
+  void Hear(Log::Level level, std::string_view message);
+  void RefuseUnexpectedErrors() const;
+  template <class Work>
+  auto WithPreferences(Work work);
+
+  void Pref(Words& words);
+  void Start(Words& words);
+  void Stop(Words& words);
+  void Wait(Words& words);
+  void MoveClock(Words& words);
+  void Until(Words& words);
+  void Tap(Words& words);
+  void Press(Words& words);
+  void Release(Words& words);
+  void Drag(Words& words);
+  void Wheel(Words& words);
+  void PressKey(Words& words);
+  void Type(Words& words);
+  void Focus(Words& words);
+  void Shot(Words& words);
+  void Dump(Words& words);
+  void Monkey(Words& words);
+  void ExpectVisible(Words& words);
+  void ExpectHidden(Words& words);
+  void ExpectText(Words& words);
+  void ExpectPref(Words& words);
+  void ExpectScene(Words& words);
+  void ExpectError(Words& words);
+
+  /// The line being played, as "file:number".
+  std::string _place;
+  int _includeDepth = 0;
+  std::vector<LoggedError> _unexpected;
+  // Last, so that it goes first: quitting the game may still log.
+  Player _player;
+};
+
+}  // namespace velmarsk

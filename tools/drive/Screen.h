@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/GameObject.h"
+
+/// What a player would see and could reach. A path is the tail of an object's path of names; "Cell/Claim#2" is the
+/// second visible object that "Cell/Claim" matches.
+namespace velmarsk::Screen {
+
+/// Active, not faded out or scaled to nothing, and at least partly on the screen and inside its clipping.
+bool IsVisible(const GameObject& object);
+std::vector<Ref<GameObject>> AllVisible();
+std::vector<Ref<GameObject>> VisibleAt(std::string_view path);
+/// Throws unless exactly one visible object matches.
+Ref<GameObject> Single(std::string_view path);
+
+/// A point at which a press reaches the object, as near its middle as can be; none if it is covered all over.
+std::optional<Vec2> ReachablePoint(const GameObject& object);
+/// Like ReachablePoint of Single, but throws an error that names the cover.
+Vec2 PointToPress(std::string_view path);
+
+/// The first visible text on or below the object, as it is read. Throws when there is none.
+std::string TextOf(GameObject& object);
+
+/// The path of every visible object, and its text if it has one, a line each.
+std::string Dump();
+
+}  // namespace velmarsk::Screen
