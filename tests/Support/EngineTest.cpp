@@ -1,8 +1,10 @@
 #include "Support/EngineTest.h"
 
+#include "Data/Schema.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Template.h"
+#include "tables/TableCompiler.h"
 
 namespace velmarsk {
 
@@ -39,6 +41,10 @@ void EngineTest::RunSeconds(float seconds) {
 
 void EngineTest::AddContent(const std::string& path, std::string_view text) {
   WriteFile(_content.Path() / path, text);
+}
+
+void EngineTest::AddTable(const std::string& name, std::string_view text) {
+  AddContent(cfg::TablePath(name), CompileTable(name, text, Coverage::Partial));
 }
 
 Ref<GameObject> EngineTest::Spawn(std::string_view xml, Ref<GameObject> parent) {

@@ -54,6 +54,9 @@ class EngineTest : public ::testing::Test, public Tracked {
 
   /// Adds a file to the content, or covers one of the pack's. Do so before anything loads that path.
   void AddContent(const std::string& path, std::string_view text);
+  /// Covers a table with one given as tab-separated text: AddTable("tbitem", "Id\tName\n1001\tkey"). Columns that are
+  /// left out are 0 or empty. Do so before TableManager::Init.
+  void AddTable(const std::string& name, std::string_view text);
   /// Instantiates a template given as text.
   Ref<GameObject> Spawn(std::string_view xml, Ref<GameObject> parent = {});
 
