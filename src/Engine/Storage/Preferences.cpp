@@ -85,6 +85,8 @@ class Preferences::Database {
 
   void WaitForLocks(int milliseconds) { sqlite3_busy_timeout(_connection.get(), milliseconds); }
 
+  bool IsReadOnly() const { return sqlite3_db_readonly(_connection.get(), "main") == 1; }
+
   Values Read() {
     Values values;
     if (!Step(Prepare("SELECT 1 FROM pragma_table_info('prefs')"))) {
@@ -101,8 +103,9 @@ class Preferences::Database {
 
   void Write(const Keys& keys, const Values& values) {
     if (!_hasWritten) {
-      // With a write-ahead log a commit is one append that survives a kill, and it need not wait for the disk.
-      Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+      // With a write-ahead log a commit is one append that survives a kill, and it need not wait for the disk. Folding
+      // the log into the file does wait, so that is left to the shut-down unless the log reaches 32 MB.
+      Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8192;"
           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
       _hasWritten = true;
     }
@@ -236,6 +239,8 @@ void Preferences::WriteChanges() {
       Log::Warning("{} could not be read at the start, so this run leaves the values in it as they are",
                    _file.string());
     }
+  } else if (_database->IsReadOnly()) {  // A connection stays read-only even once the disk no longer is.
+    _database = std::make_unique<Database>(_file);
   }
   std::erase_if(_changed, [this](const std::string& key) { return _missedAtStart.contains(key); });
   _database->Write(_changed, _values);
