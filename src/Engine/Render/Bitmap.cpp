@@ -53,26 +53,25 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   }
 }
 
-Bitmap Bitmap::Crop(int left, int top, int width, int height) const {
-  Bitmap part(width, height);
-  for (int y = 0; y < height; ++y) {
-    std::copy_n(&At(left, top + y), width, &part.At(0, y));
+Bitmap Bitmap::Crop(const Rect& part) const {
+  const glm::ivec2 corner = part.min;
+  Bitmap cropped(RoundToInt(part.Width()), RoundToInt(part.Height()));
+  for (int y = 0; y < cropped.Height(); ++y) {
+    std::copy_n(&At(corner.x, corner.y + y), cropped.Width(), &cropped.At(0, y));
   }
-  return part;
+  return cropped;
 }
 
-Bitmap Bitmap::Trimmed() const {
-  glm::ivec2 first(_width, _height);
-  glm::ivec2 last(-1);
+Rect Bitmap::Ink() const {
+  Rect ink{Vec2(_width, _height), Vec2(0)};
   for (int y = 0; y < _height; ++y) {
     for (int x = 0; x < _width; ++x) {
       if (At(x, y).a != 0) {
-        first = glm::min(first, {x, y});
-        last = glm::max(last, {x, y});
+        ink = ink.Including(Vec2(x, y)).Including(Vec2(x + 1, y + 1));
       }
     }
   }
-  return last.x < 0 ? Bitmap() : Crop(first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
+  return ink.IsEmpty() ? Rect{} : ink;
 }
 
 }  // namespace velmarsk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Base/Color.h"
+#include "Engine/Base/Math.h"
 
 struct SDL_Surface;
 
@@ -40,9 +41,9 @@ class Bitmap {
   const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
   std::vector<Pixel>& Pixels() { return _pixels; }
 
-  Bitmap Crop(int left, int top, int width, int height) const;
-  /// Without its fully transparent margins.
-  Bitmap Trimmed() const;
+  Bitmap Crop(const Rect& part) const;
+  /// The box around the pixels that are not fully transparent.
+  Rect Ink() const;
 
  private:
   int _width = 0;

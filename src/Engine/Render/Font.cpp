@@ -63,13 +63,16 @@ class Font::Face {
     }
     TTF_SetFontSize(_rendering.get(), size);
     TTF_SetFontOutline(_rendering.get(), 0);
-    glm::ivec2 corner;
-    TTF_GlyphMetrics32(_rendering.get(), character, &corner.x, nullptr, nullptr, &corner.y, nullptr);
+    glm::ivec2 reach;
+    TTF_GlyphMetrics32(_rendering.get(), character, &reach.x, nullptr, nullptr, &reach.y, nullptr);
+    // The picture begins at the pen and the top of the line, unless the glyph reaches beyond them.
+    const Vec2 corner(std::min(0, reach.x), std::max(TTF_FontAscent(_rendering.get()), reach.y));
     const Bitmap plain = Draw(character);
-    const Vec2 center = Vec2(corner) + Vec2(plain.Width(), -plain.Height()) / 2.0f;
+    const Vec2 center = corner + plain.Ink().Center() * Vec2(1, -1);
 
     TTF_SetFontOutline(_rendering.get(), outline);
-    const Bitmap picture = Padded(outline > 0 ? Draw(character) : plain);
+    const Bitmap drawn = outline > 0 ? Draw(character) : plain;
+    const Bitmap picture = Padded(drawn.Crop(drawn.Ink()));
     const auto em = static_cast<float>(size);
     return {Atlas::Instance().Add(picture), Rect::Around(center / em, Vec2(picture.Width(), picture.Height()) / em)};
   }
@@ -97,7 +100,7 @@ class Font::Face {
   }
 
   Bitmap Draw(char32_t character) const {
-    return Bitmap::Consume(TTF_RenderGlyph32_Blended(_rendering.get(), character, {255, 255, 255, 255})).Trimmed();
+    return Bitmap::Consume(TTF_RenderGlyph32_Blended(_rendering.get(), character, {255, 255, 255, 255}));
   }
 
   Library _library;

@@ -103,7 +103,7 @@ const AtlasRegion& Sprite::Region(int frame, Look look, float zoom) const {
     }
     const int width = strip.Width() / _frameCount;
     for (int i = 0; i < _frameCount; ++i) {
-      frames.push_back(Atlas::Instance().Add(strip.Crop(i * width, 0, width, strip.Height())));
+      frames.push_back(Atlas::Instance().Add(strip.Crop({Vec2(i * width, 0), Vec2((i + 1) * width, strip.Height())})));
     }
   }
   return frames[std::clamp(frame, 0, _frameCount - 1)];

@@ -1,0 +1,81 @@
+#include "Support/EngineTest.h"
+#include "drive/Scenario.h"
+
+namespace velmarsk {
+namespace {
+
+/// The runner owns the application, so this is no EngineTest.
+class ScenarioTest : public ::testing::Test {
+ protected:
+  ScenarioTest() {
+    WriteFile(_folder.Path() / "pack/Scenes/Boot.xml", R"xml(
+      <Scene>
+        <ScreenCanvas name="Ui">
+          <Image name="Under"/>
+          <Image name="Over"><Text name="Label" text="Hello"/></Image>
+          <FadeGroup name="Faded" alpha="0"><Image name="Label" hitTarget="false"/></FadeGroup>
+          <Image name="Twin" pos="-300 0"/>
+          <Image name="Twin" pos="300 0"/>
+          <Image name="Broken" pos="0 300"><Button onClick="Empty:SetActive(true)"/></Image>
+          <Animator name="Empty" active="false"/>
+        </ScreenCanvas>
+      </Scene>)xml");
+    WriteFile(_folder.Path() / "begin.steps", "start\nexpect scene Boot\n");
+  }
+
+  /// Why the scenario failed; empty if it held.
+  std::string Play(std::string_view lines) {
+    WriteFile(_folder.Path() / "test.scenario", lines);
+    const TemporaryFolder profile;
+    return ErrorOf([&] {
+      Scenario({_folder.Path() / "pack", profile.Path()}, false).Play(_folder.Path() / "test.scenario");
+    });
+  }
+
+ private:
+  TemporaryFolder _folder;
+};
+
+TEST_F(ScenarioTest, ItPassesWhenEveryLineHolds) {
+  EXPECT_EQ(Play(R"(
+    pref count 3   # an integer
+    pref name "3 # \"apples\""
+    include begin.steps
+    until Over
+    expect text Label "Hello"
+    expect hidden Faded/Label
+    tap Twin#2
+    tap Broken
+    expect error "Animator"
+    clock +86400
+    stop
+    start --seed 7
+    expect pref count 3
+    expect pref name "3 # \"apples\""
+    expect pref other missing)"),
+            "");
+}
+
+TEST_F(ScenarioTest, ItNamesTheLineThatDoesNot) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap Under", "Under is covered by Ui/Over"},
+      {"tap Empty", "Empty is not visible"},
+      {"tap Twin", "Twin could be Ui/Twin or Ui/Twin"},
+      {"tap Broken", "an error was logged"},
+      {"tap Broken\nwait 1\nexpect error Animator", "an error was logged"},
+      {"until Empty 1", "Empty is still not visible"},
+      {"expect hidden Over", "Ui/Over is visible"},
+      {"expect text Over \"Bye\"", "Over reads \"Hello\""},
+      {"expect pref count 1", "count is missing"},
+      {"expect scene Home", "the scene is 'Boot'"},
+      {"expect error Anything", "no such error was logged"},
+      {"wait 1 2", "'2' is one word too many"},
+      {"dance", "'dance' is not a command"},
+  };
+  for (const auto& [lines, message] : cases) {
+    EXPECT_THAT(Play("start\n" + lines), HasSubstr("test.scenario:2: " + message));
+  }
+}
+
+}  // namespace
+}  // namespace velmarsk
