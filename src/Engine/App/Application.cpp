@@ -9,6 +9,7 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tween/TweenRunner.h"
@@ -68,6 +69,7 @@ void Application::RunFrame(float seconds) {
 
   while (Time::NextFixedStep()) {
     scene.RunFixedUpdates();
+    Physics::Step();
     Routines::Resume(RoutinePhase::FixedStep);
   }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Physics/Colliders.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineStrip.h"
 #include "Engine/Render/Particles.h"
@@ -27,6 +29,7 @@ void RegisterEngineComponents() {
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
+  RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider>();
 }
 
 }  // namespace velmarsk

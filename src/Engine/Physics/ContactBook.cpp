@@ -1,0 +1,124 @@
+#include "Engine/Physics/ContactBook.h"
+
+#include <algorithm>
+
+#include "Engine/Base/Guard.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ContactListener.h"
+#include "Engine/Scene/GameObject.h"
+
+namespace velmarsk {
+namespace {
+
+template <class Hook>
+void TellListenersOn(const GameObject& object, Hook hook) {
+  for (const Ref<Component> component : object.GetComponents<Component>()) {
+    auto* listener = dynamic_cast<ContactListener*>(component.Get());
+    if (listener && component->IsEnabled()) {
+      try {
+        hook(*listener);
+      } catch (const std::exception& error) {
+        ReportCaught("contact of " + object.Path(), error);
+      }
+    }
+  }
+}
+
+template <class Hook>
+void TellBothSides(const Contact& contact, Hook hook) {
+  for (const auto& sides : {std::pair(&contact.a, &contact.b), std::pair(&contact.b, &contact.a)}) {
+    const Contact::Side& own = *sides.first;
+    const auto tell = [&](ContactListener& listener) { hook(listener, own, *sides.second); };
+    TellListenersOn(own.collider->Object(), tell);
+    if (own.carrier && own.carrier.Get() != &own.collider->Object()) {
+      TellListenersOn(*own.carrier, tell);
+    }
+  }
+}
+
+void TellBegan(const Contact& contact) {
+  TellBothSides(contact, [&](ContactListener& listener, const Contact::Side& own, const Contact::Side& other) {
+    if (contact.isTrigger) {
+      listener.WhenTriggerEntered(*other.collider);
+    } else {
+      listener.WhenCollisionBegan({*own.collider, *other.collider, other.velocity - own.velocity});
+    }
+  });
+}
+
+void TellEnded(const Contact& contact) {
+  TellBothSides(contact, [&](ContactListener& listener, const Contact::Side&, const Contact::Side& other) {
+    if (contact.isTrigger) {
+      listener.WhenTriggerExited(*other.collider);
+    } else {
+      listener.WhenCollisionEnded(*other.collider);
+    }
+  });
+}
+
+}  // namespace
+
+void ContactBook::Update(const std::vector<Contact>& found) {
+  using Entry = std::pair<Key, const Contact*>;
+  std::vector<Entry> current;
+  current.reserve(found.size());
+  for (const Contact& contact : found) {
+    const Key key{contact.a.collider->_turn, contact.b.collider->_turn, contact.isTrigger};
+    current.emplace_back(std::min(key, key.Reversed()), &contact);
+  }
+  std::ranges::sort(current);
+
+  std::vector<Key> ended;
+  for (const auto& [key, contact] : _contacts) {
+    if (key.first < key.second && !std::ranges::binary_search(current, key, {}, &Entry::first)) {
+      ended.push_back(key);
+    }
+  }
+  for (const Key& key : ended) {
+    End(key);
+  }
+  for (const auto& [key, contact] : current) {
+    if (!_contacts.contains(key)) {
+      Begin(key, *contact);
+    }
+  }
+}
+
+void ContactBook::EndAll(uint64_t turn) {
+  // Looked up afresh each time, as a listener may end others.
+  const auto next = [&] { return _contacts.lower_bound({turn, 0, false}); };
+  for (auto entry = next(); entry != _contacts.end() && entry->first.first == turn; entry = next()) {
+    End(entry->first);
+  }
+}
+
+void ContactBook::Begin(const Key& key, const Contact& contact) {
+  Contact ordered = contact;
+  if (ordered.a.collider->_turn != key.first) {
+    std::swap(ordered.a, ordered.b);
+  }
+  const auto bothAreThere = [&] {
+    return ordered.a.collider->_turn == key.first && ordered.b.collider->_turn == key.second;
+  };
+  if (!bothAreThere()) {
+    return;
+  }
+  // Entered in the book only afterwards: when a bullet pools itself on a hit, its victim must still hear of the
+  // beginning, and before the end.
+  TellBegan(ordered);
+  if (bothAreThere()) {
+    _contacts.emplace(key, ordered);
+    _contacts.emplace(key.Reversed(), ordered);
+  } else {
+    TellEnded(ordered);
+  }
+}
+
+void ContactBook::End(Key key) {
+  if (const auto entry = _contacts.extract(key)) {
+    _contacts.erase(key.Reversed());
+    TellEnded(entry.mapped());
+  }
+}
+
+}  // namespace velmarsk

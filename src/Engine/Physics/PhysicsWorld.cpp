@@ -1,0 +1,65 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Simulation.h"
+#include "Engine/Physics/TriggerSweep.h"
+#include "Engine/Scene/GameObject.h"
+
+namespace velmarsk {
+namespace {
+
+bool LetsTakePart(const RigidBody* body) {
+  return !body || body->IsSimulated();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider._turn = ++_lastTurn;
+  _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  _colliders.erase(std::ranges::lower_bound(_colliders, collider._turn, {}, &Collider::_turn));
+  _simulation->Remove(collider);
+  _book.EndAll(std::exchange(collider._turn, 0));
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+  _simulation->Add(body);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+  _simulation->Remove(body);
+}
+
+bool PhysicsWorld::TakesPart(const Collider& collider) const {
+  return LetsTakePart(_simulation->BodyOf(collider));
+}
+
+void PhysicsWorld::Step(Vec2 gravity) {
+  std::vector<Contact> contacts = _simulation->Step(_colliders, gravity);
+  FindTriggerContacts(contacts);
+  _book.Update(contacts);
+}
+
+void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) const {
+  for (const auto& [a, b] : SweepTriggers(_colliders)) {
+    const RigidBody* bodyA = _simulation->BodyOf(*a);
+    const RigidBody* bodyB = _simulation->BodyOf(*b);
+    GameObject& carrierA = bodyA ? bodyA->Object() : a->Object();
+    GameObject& carrierB = bodyB ? bodyB->Object() : b->Object();
+    if (&carrierA != &carrierB && LetsTakePart(bodyA) && LetsTakePart(bodyB)) {
+      contacts.push_back({{a, carrierA}, {b, carrierB}, /*isTrigger=*/true});
+    }
+  }
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,201 @@
+#include "Engine/Physics/Shape.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "Engine/Physics/Outline.h"
+
+namespace velmarsk {
+namespace {
+
+Rect BoundsOf(Shape::Piece points, float radius) {
+  Rect bounds{points.front(), points.front()};
+  for (const Vec2& point : points) {
+    bounds = bounds.Including(point);
+  }
+  return {bounds.min - radius, bounds.max + radius};
+}
+
+/// Whether the shadows of the pieces on `axis`, which may have any length, are more than `distance` apart.
+bool Separates(Vec2 axis, Shape::Piece a, Shape::Piece b, float distance) {
+  const auto shadowOf = [&](Shape::Piece piece) {
+    return std::ranges::minmax(piece | std::views::transform([&](Vec2 point) { return glm::dot(axis, point); }));
+  };
+  const auto shadowA = shadowOf(a);
+  const auto shadowB = shadowOf(b);
+  return std::max(shadowA.min - shadowB.max, shadowB.min - shadowA.max) > distance * glm::length(axis);
+}
+
+/// Tries the axes that `a` offers: across each edge, and from each corner to `b` if that is a circle's centre.
+bool HasSeparatingAxis(Shape::Piece a, Shape::Piece b, float distance) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Vec2 edge = a[(i + 1) % a.size()] - a[i];
+    if (Separates({edge.y, -edge.x}, a, b, distance) || (b.size() == 1 && Separates(b[0] - a[i], a, b, distance))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// For pieces whose bounds meet. Box2D's own test can miss a small shape in the middle of a very large one.
+bool AreWithin(Shape::Piece a, Shape::Piece b, float distance) {
+  if (a.size() == 1 && b.size() == 1) {
+    return glm::distance(a[0], b[0]) <= distance;
+  }
+  return !HasSeparatingAxis(a, b, distance) && !HasSeparatingAxis(b, a, distance);
+}
+
+std::optional<float> DistanceToCircle(Vec2 origin, Vec2 direction, Vec2 center, float radius) {
+  const float aside = Cross(direction, center - origin);
+  if (std::abs(aside) > radius) {
+    return std::nullopt;
+  }
+  const float distance = glm::dot(direction, center - origin) - std::sqrt(radius * radius - aside * aside);
+  return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
+std::optional<float> DistanceToSegment(Vec2 origin, Vec2 direction, Vec2 from, Vec2 to) {
+  // Neighbours work out the same side for the point they share, so no ray slips between them.
+  const float fromSide = Cross(direction, from - origin);
+  const float toSide = Cross(direction, to - origin);
+  if (fromSide == toSide || std::min(fromSide, toSide) > 0 || std::max(fromSide, toSide) < 0) {
+    return std::nullopt;
+  }
+  const float distance = glm::dot(direction, Lerp(from - origin, to - origin, fromSide / (fromSide - toSide)));
+  return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
+}  // namespace
+
+Shape Shape::Of(Kind kind, std::vector<Vec2> points, float radius) {
+  Shape shape;
+  shape._kind = kind;
+  shape._radius = radius;
+  shape._points = std::move(points);
+  shape.Measure();
+  return shape;
+}
+
+Shape Shape::Circle(Vec2 center, float radius) {
+  return Of(Kind::Circle, {center}, radius);
+}
+
+Shape Shape::Box(const Rect& rect) {
+  return Of(Kind::Convex, {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}});
+}
+
+Shape Shape::Polygon(std::span<const Vec2> outline) {
+  std::vector<Vec2> corners = SimplifyOutline(outline);
+  if (corners.size() <= kMostCorners && IsConvex(corners)) {
+    return Of(Kind::Convex, std::move(corners));
+  }
+  return Of(Kind::Triangles, Triangulate(std::move(corners)));
+}
+
+Shape Shape::Chain(std::vector<Vec2> points) {
+  return Of(Kind::Chain, std::move(points));
+}
+
+void Shape::Place(const Shape& original, const Affine& placement) {
+  _kind = original._kind;
+  _radius = original._radius * std::max(glm::length(placement.x), glm::length(placement.y));
+  _points.resize(original._points.size());
+  std::ranges::transform(original._points, _points.begin(), [&](Vec2 point) { return placement.Point(point); });
+  if (placement.Determinant() < 0) {
+    std::ranges::reverse(_points);
+  }
+  if (!(_radius <= kWorldReach) || !std::ranges::all_of(_points, IsWithinWorld)) {
+    _points.clear();
+  }
+  Measure();
+}
+
+void Shape::Measure() {
+  _bounds = IsEmpty() ? Rect() : BoundsOf(_points, _radius);
+}
+
+size_t Shape::PieceCount() const {
+  if (IsEmpty()) {
+    return 0;
+  }
+  switch (_kind) {
+    case Kind::Triangles:
+      return _points.size() / 3;
+    case Kind::Chain:
+      return _points.size() - 1;
+    default:
+      return 1;
+  }
+}
+
+Shape::Piece Shape::GetPiece(size_t index) const {
+  switch (_kind) {
+    case Kind::Triangles:
+      return Piece(_points).subspan(index * 3, 3);
+    case Kind::Chain:
+      return Piece(_points).subspan(index, 2);
+    default:
+      return _points;
+  }
+}
+
+bool Shape::Overlaps(const Shape& other) const {
+  if (!BoundsMeet(_bounds, other._bounds)) {
+    return false;
+  }
+  for (size_t i = 0; i < PieceCount(); ++i) {
+    const Rect bounds = BoundsOf(GetPiece(i), _radius);
+    if (!BoundsMeet(bounds, other._bounds)) {
+      continue;
+    }
+    for (size_t j = 0; j < other.PieceCount(); ++j) {
+      if (BoundsMeet(bounds, BoundsOf(other.GetPiece(j), other._radius)) &&
+          AreWithin(GetPiece(i), other.GetPiece(j), _radius + other._radius)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::optional<float> Shape::DistanceAlong(Vec2 origin, Vec2 direction) const {
+  if (_kind == Kind::Circle && !IsEmpty()) {
+    return DistanceToCircle(origin, direction, _points.front(), _radius);
+  }
+  std::optional<float> nearest;
+  for (size_t i = 0; i < PieceCount(); ++i) {
+    const Piece piece = GetPiece(i);
+    for (size_t corner = 0; corner < piece.size(); ++corner) {
+      const auto distance = DistanceToSegment(origin, direction, piece[corner], piece[(corner + 1) % piece.size()]);
+      if (distance && (!nearest || *distance < *nearest)) {
+        nearest = distance;
+      }
+    }
+  }
+  return nearest;
+}
+
+void Shape::AddMoments(Moments& moments) const {
+  if (_kind == Kind::Circle && !IsEmpty()) {
+    const glm::dvec2 center = _points.front();
+    const double area = std::numbers::pi * _radius * _radius;
+    moments.area += area;
+    moments.first += area * center;
+    moments.second += area * (0.5 * _radius * _radius + glm::dot(center, center));
+    return;
+  }
+  // Each edge spans a signed triangle with the origin. Those of a chain's segment, there and back, cancel out.
+  for (size_t i = 0; i < PieceCount(); ++i) {
+    const Piece piece = GetPiece(i);
+    for (size_t corner = 0; corner < piece.size(); ++corner) {
+      const glm::dvec2 a = piece[corner];
+      const glm::dvec2 b = piece[(corner + 1) % piece.size()];
+      const double area = (a.x * b.y - a.y * b.x) / 2;
+      moments.area += area;
+      moments.first += area * (a + b) / 3.0;
+      moments.second += area * (glm::dot(a, a) + glm::dot(a, b) + glm::dot(b, b)) / 6;
+    }
+  }
+}
+
+}  // namespace velmarsk

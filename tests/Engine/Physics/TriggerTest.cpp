@@ -1,0 +1,116 @@
+#include "Engine/Physics/PhysicsTest.h"
+
+namespace velmarsk {
+namespace {
+
+using TriggerTest = PhysicsTest;
+
+constexpr std::string_view kZone = R"(<BoxCollider dimensions="4" trigger="true"/>)";
+constexpr std::string_view kBall = R"(<CircleCollider radius="1"/>)";
+
+TEST_F(TriggerTest, WhateverIsMovedByItsTransformEntersAndExits) {
+  const auto zone = Put("Zone", {0, 0}, kZone);
+  for (const std::string_view inside : {
+           R"(<CircleCollider/>)",
+           R"(<CircleCollider trigger="true"/>)",
+           R"(<RigidBody kind="kinematic"/><BoxCollider/>)",
+           R"(<RigidBody kind="static"/><ChainCollider points="-1 0, 0 0, 1 1"/>)",
+           R"(<RigidBody gravityScale="0"/><PolygonCollider points="-1 -1, 0 0, 1 -1, 0 1"/>)",
+           R"(<RigidBody kind="kinematic"/><CircleCollider name="Mover" trigger="true"/>)",
+       }) {
+    SCOPED_TRACE(inside);
+    const auto mover = Put("Mover", {9, 0}, inside);
+    EXPECT_EQ(HeardAfterStep(zone), "");
+    mover->SetPosition(Vec2(1, 0));
+    EXPECT_EQ(HeardAfterStep(zone), "+Mover");
+    mover->SetPosition(Vec2(-1, 0));
+    EXPECT_EQ(HeardAfterStep(zone), "");
+    mover->SetPosition(Vec2(0, 9));
+    EXPECT_EQ(HeardAfterStep(zone), "-Mover");
+    EXPECT_EQ(Heard(mover), "+Zone -Zone");
+    mover->Destroy();
+  }
+}
+
+TEST_F(TriggerTest, FollowsLayerScaleRadiusAndParentButIgnoresAFlip) {
+  const auto bullet = Put("Bullet", {0, 0}, kZone, "Bullet");
+  const auto enemy = Put("Enemy", {2.5f, 0}, kBall);
+  const auto holder = Put("Holder", {50, 0}, R"(<RigidBody kind="kinematic"/>)");
+  const std::pair<std::function<void()>, std::string_view> changes[] = {
+      {[] {}, ""},
+      {[&] { enemy->SetLayer(Layer::Named("Enemy")); }, "+Enemy"},
+      {[&] { enemy->SetLocalScale(Vec3(-1, 1, 1)); }, ""},
+      {[&] { bullet->SetLocalScale(Vec3(-1, 1, 1)); }, ""},
+      {[&] { enemy->SetLocalScale(0); }, "-Enemy"},
+      {[&] { enemy->SetLocalScale(-1); }, "+Enemy"},
+      {[&] { enemy->GetComponent<CircleCollider>()->SetRadius(0.4f); }, "-Enemy"},
+      {[&] {
+         enemy->GetComponent<CircleCollider>()->SetOffset({1, 0});
+       },
+       "+Enemy"},
+      {[&] { enemy->SetParent(holder, Keep::World); }, ""},
+      {[&] { holder->GetComponent<RigidBody>()->SetSimulated(false); }, "-Enemy"},
+      {[&] { holder->GetComponent<RigidBody>()->SetSimulated(true); }, "+Enemy"},
+      {[&] { holder->SetPosition(Vec2(kNaN, 0)); }, "-Enemy"},
+      {[&] { holder->SetPosition(Vec2(50, 0)); }, "+Enemy"},
+      {[&] { bullet->SetParent(holder, Keep::World); }, "-Enemy"},
+  };
+  for (const auto& change : changes) {
+    change.first();
+    EXPECT_EQ(HeardAfterStep(bullet), change.second) << "change " << &change - changes;
+  }
+}
+
+TEST_F(TriggerTest, LeavingTheSceneExitsAtOnceAndReuseEntersAgain) {
+  const auto zone = Put("Zone", {0, 0}, kZone);
+  const auto ball = Put("Ball", {0, 0}, kBall);
+  EXPECT_EQ(HeardAfterStep(zone), "+Ball");
+
+  ball->SetActive(false);
+  EXPECT_EQ(Heard(zone), "-Ball");
+  ball->SetActive(true);
+  EXPECT_EQ(HeardAfterStep(zone), "+Ball");
+
+  ball->GetComponent<Collider>()->SetEnabled(false);
+  EXPECT_EQ(HeardAfterStep(zone), "-Ball");
+  ball->GetComponent<Collider>()->SetEnabled(true);
+  EXPECT_EQ(HeardAfterStep(ball), "+Zone -Zone +Zone -Zone +Zone");
+
+  ball->Destroy();
+  EXPECT_EQ(HeardAfterStep(zone), "+Ball -Ball");
+}
+
+TEST_F(TriggerTest, ABulletThatEndsOnItsFirstHitStillReachesThatVictimAndNoOther) {
+  const std::pair<std::function<void(GameObject&)>, std::string_view> endings[] = {
+      {[](GameObject& bullet) { bullet.SetActive(false); }, "+Bullet -Bullet"},
+      {[](GameObject& bullet) { bullet.Destroy(); }, "+Bullet(dead) -Bullet(dead)"},
+      {[](GameObject& bullet) {
+         bullet.SetActive(false);
+         bullet.SetPosition(Vec2(99, 0));
+         bullet.SetActive(true);
+       },
+       "+Bullet -Bullet"},
+  };
+  for (const auto& ending : endings) {
+    const auto bullet = Put("Bullet", {0, 0}, kZone, "Bullet");
+    const auto first = Put("First", {1, 0}, kBall, "Enemy");
+    const auto second = Put("Second", {-1, 0}, kBall, "Enemy");
+    bullet->GetComponent<Ear>()->onEnter += {this, [&] { ending.first(*bullet); }};
+    RunFrames(2);
+    EXPECT_EQ(Heard(first), ending.second);
+    EXPECT_EQ(Heard(second), "");
+    first->Destroy();
+    second->Destroy();
+  }
+}
+
+TEST_F(TriggerTest, AThrowingListenerIsNamedAndTheOthersStillHear) {
+  const auto zone = Put("Zone", {0, 0}, kZone);
+  const auto ball = Put("Ball", {0, 0}, kBall);
+  zone->GetComponent<Ear>()->onEnter += {this, [] { throw Error("ouch"); }};
+  EXPECT_EQ(HeardAfterStep(ball), "+Zone");
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Zone"), HasSubstr("ouch"))));
+}
+
+}  // namespace
+}  // namespace velmarsk
