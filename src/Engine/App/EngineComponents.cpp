@@ -1,6 +1,8 @@
 #include "Engine/App/EngineComponents.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/BoneFollower.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/RigidBody.h"
@@ -24,7 +26,7 @@
 namespace velmarsk {
 
 void RegisterEngineComponents() {
-  RegisterComponents<Animator, AudioSource>();
+  RegisterComponents<Animator, Skeleton, BoneFollower, AudioSource>();
   RegisterComponents<Camera, SpriteRenderer, Flipbook, LineStrip, Trail, Particles>();
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();

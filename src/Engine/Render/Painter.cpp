@@ -43,16 +43,18 @@ float Painter::Zoom() const {
   return ScaleOf(_toPixels);
 }
 
+bool Painter::IsInView(const Rect& rect, const Affine& placement) const {
+  const Rect upright{glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
+  return !(_toPixels * placement).Bounds(upright).Intersection(_clip).IsEmpty();
+}
+
 const AtlasRegion& Painter::RegionOf(const Sprite& sprite, int frame, float scale) const {
   return sprite.Region(frame, _grey ? Sprite::Look::Grey : Sprite::Look::Plain, Zoom() * scale);
 }
 
 void Painter::Picture(const Sprite& sprite, int frame, const Rect& rect, const Affine& placement, Color color) {
   // Tested here as well so that a picture that is never in view is never rasterised.
-  if ((_toPixels * placement)
-          .Bounds({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)})
-          .Intersection(_clip)
-          .IsEmpty()) {
+  if (!IsInView(rect, placement)) {
     return;
   }
   const Vec2 stretch = glm::abs(rect.Size()) / sprite.Size();

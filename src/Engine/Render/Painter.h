@@ -38,6 +38,8 @@ class Painter {
 
   /// How many pixels of the window one unit covers.
   float Zoom() const;
+  /// Whether anything inside `rect`, which `placement` maps into the current space, could be seen.
+  bool IsInView(const Rect& rect, const Affine& placement) const;
 
   /// The region to draw a frame of `sprite` from, in the current look, when one of its pixels covers `scale` units.
   const AtlasRegion& RegionOf(const Sprite& sprite, int frame, float scale) const;
