@@ -9,6 +9,9 @@ class GameApplication : public Application {
  public:
   /// Throws when the content folder holds no game.
   explicit GameApplication(const ApplicationOptions& options);
+
+  /// Gives a running engine all that must be there before the boot scene, for a test or benchmark that skips that.
+  static void InstallGame();
 };
 
 }  // namespace velmarsk

@@ -4,6 +4,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Template.h"
+#include "Entry/GameApplication.h"
 #include "tables/TableCompiler.h"
 
 namespace velmarsk {
@@ -27,6 +28,7 @@ EngineTest::~EngineTest() {
 void EngineTest::Restart() {
   application.emplace(options);
   Assets::Mount(_content.Path());
+  GameApplication::InstallGame();  // The theme is made of the game's widgets.
 }
 
 void EngineTest::RunFrames(int count, float seconds) {

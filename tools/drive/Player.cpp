@@ -51,6 +51,7 @@ void Player::Start(std::vector<std::string> gameOptions) {
   ReadGameOptions(std::move(gameOptions), options);
   _game.emplace(options);
   Clock::Shift(_realClockShift);
+  onStart();
   _pacer = {};
   RunFrame();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/App/FramePacer.h"
+#include "Engine/Base/Action.h"
 #include "Engine/Base/Random.h"
 #include "Entry/GameApplication.h"
 
@@ -19,6 +20,9 @@ class Player {
   /// Throws when the game is not running.
   Application& Game();
   const ApplicationOptions& Options() const { return _options; }
+
+  /// Runs at each start, before the first frame: where a test adds what a scenario file cannot.
+  Action onStart;
 
   /// `gameOptions` hold for this start only.
   void Start(std::vector<std::string> gameOptions);

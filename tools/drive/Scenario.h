@@ -19,6 +19,8 @@ class Scenario : public Tracked {
   /// error was logged that the lines right after it did not expect.
   void Play(const std::filesystem::path& file);
 
+  Player& GetPlayer() { return _player; }
+
  private:
   struct Command {
     std::string_view name;

@@ -27,4 +27,10 @@ constexpr std::string_view TypeName() {
   return name.starts_with(kNamespace) ? name.substr(kNamespace.size()) : name;
 }
 
+/// The name of `T` without any namespace.
+template <class T>
+constexpr std::string_view BareTypeName() {
+  return TypeName<T>().substr(TypeName<T>().rfind(':') + 1);
+}
+
 }  // namespace velmarsk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "Engine/Base/Math.h"
 #include "Engine/Base/Registry.h"
@@ -14,6 +15,9 @@ inline const Vec2 kScreenSize{1920, 1080};
 struct Host : Singleton<Host> {
   // Told to the game.
   std::filesystem::path profileFolder;
+  /// Of the installed package, as opposed to the game's rules.
+  std::string version;
+  int versionCode = 0;
   bool isEditor = false;
   bool isDebugBuild = false;
   bool hasFocus = true;

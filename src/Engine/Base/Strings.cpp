@@ -76,4 +76,12 @@ char32_t TakeCodePoint(std::string_view& text) {
   return codePoint;
 }
 
+std::string_view FirstCharacters(std::string_view text, int count) {
+  std::string_view rest = text;
+  for (int taken = 0; taken < count && !rest.empty(); ++taken) {
+    TakeCodePoint(rest);
+  }
+  return text.substr(0, text.size() - rest.size());
+}
+
 }  // namespace velmarsk

@@ -20,4 +20,7 @@ bool IsSameName(std::string_view first, std::string_view second);
 /// Takes the first character off a UTF-8 text that is not empty. A malformed one reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
 
+/// At most the first `count` characters of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view text, int count);
+
 }  // namespace velmarsk

@@ -27,7 +27,7 @@ class ComponentType {
   /// Makes `T` usable in templates, under its class name without namespaces unless another is given. Registering a
   /// class again does nothing.
   template <class T>
-  static void Register(std::string_view name = TypeName<T>().substr(TypeName<T>().rfind(':') + 1));
+  static void Register(std::string_view name = BareTypeName<T>());
 
   /// Null for a name that nobody has registered.
   static const ComponentType* Named(std::string_view name);

@@ -22,11 +22,7 @@ void DropLastCharacter(std::string& text) {
 }  // namespace
 
 void TextInput::SetText(std::string_view text) {
-  std::string_view excess = text;
-  for (int count = 0; count < maxLength && !excess.empty(); ++count) {
-    TakeCodePoint(excess);
-  }
-  text.remove_suffix(excess.size());
+  text = FirstCharacters(text, maxLength);
   if (text != _text) {
     _text = text;
     Show();

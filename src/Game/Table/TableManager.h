@@ -15,6 +15,7 @@ class TableManager : public Singleton<TableManager> {
   /// throws an Error naming file, row and cause.
   void Init();
 
+  bool IsLoaded() const { return _tables != nullptr; }
   /// Throws until Init has succeeded.
   const cfg::Tables& Tables() const;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Base/Action.h"
+#include "Engine/Base/OrderedMap.h"
+#include "Engine/Base/Registry.h"
+
+namespace cfg {
+class Tables;
+}
+
+namespace velmarsk {
+
+/// The named texts that go with an analytics or attribution event.
+using EventProperties = OrderedMap<std::string, std::string>;
+
+/// The little that Core needs of Game, which it may not include. The game fills this in when it starts.
+struct GameHooks : Singleton<GameHooks> {
+  std::function<std::string()> userId;
+  /// Null while the tables are not loaded.
+  std::function<const cfg::Tables*()> tables;
+  ActionOf<std::string_view, const EventProperties&> sendAttributionEvent;
+};
+
+}  // namespace velmarsk

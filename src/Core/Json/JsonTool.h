@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
+
+/// Records to JSON text and back. A record is a struct with RECORD_FIELDS; its members may be numbers, flags, texts,
+/// enumerations, Json, records, and vectors, OrderedMaps, optionals and shared or weak pointers of these.
+///
+/// Each record and map is written with a running "$id" as its first member, and one that is met again as a "$ref".
+/// Bad input of any kind throws an Error.
+namespace velmarsk::JsonTool {
+
+/// Without indentation.
+std::string ToText(const Json& json);
+
+template <class T>
+Json ToJson(const T& obj) {
+  return JsonWriter().Write(obj);
+}
+
+template <class T>
+std::string SerializeObject(const T& obj) {
+  return ToText(ToJson(obj));
+}
+
+/// A blank text gives null.
+Json DeserializeObject(std::string_view value);
+
+template <class T>
+T Read(const Json& json) {
+  T value{};
+  JsonReader().Read(json, value);
+  return value;
+}
+
+/// A blank text and null give none.
+template <class T>
+std::optional<T> DeserializeObject(std::string_view value) {
+  return Read<std::optional<T>>(DeserializeObject(value));
+}
+
+/// Null when `json` is not an object or has no such member.
+const Json& Member(const Json& json, std::string_view name);
+
+}  // namespace velmarsk::JsonTool

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "Engine/Base/Action.h"
+
+namespace velmarsk {
+
+/// One timer. Change `Count` to make a repeating one run longer or shorter.
+struct TimerComponent {
+  int Tag = 0;
+  Action Func;
+  /// The interval, and the time gathered towards the next fire, in seconds.
+  float Life = 0;
+  float TM = 0;
+  /// The fires that are left, and those asked for; a negative `CountMax` means for ever.
+  int Count = 0;
+  int CountMax = 0;
+};
+
+/// Tagged timers on whatever clock their owner advances them by.
+class TimerTable {
+ public:
+  /// Returns the tag. Tags start at 1001 and are never reused. `times` 0 fires once, as 1 does.
+  int Add(float delay, Action func, int times);
+  /// Null when there is no such timer.
+  std::shared_ptr<TimerComponent> Find(int tag) const;
+  void Remove(int tag) { _timers.erase(tag); }
+  void Clear() { _timers.clear(); }
+
+  /// Fires each timer that is due, once at most and in the order of the tags. An action that throws is logged and costs
+  /// the others nothing. A timer that is removed meanwhile still fires in this pass.
+  void Advance(float seconds);
+
+ private:
+  std::map<int, std::shared_ptr<TimerComponent>> _timers;
+  int _tagCount = 1000;
+};
+
+}  // namespace velmarsk

@@ -1,0 +1,11 @@
+#include "Game/Common/UIDataExtend.h"
+
+namespace velmarsk {
+
+void UIDataExtend::Init() {
+  RegisterCommonViews();
+  RegisterSceneViews();
+  RegisterTipsViews();
+}
+
+}  // namespace velmarsk

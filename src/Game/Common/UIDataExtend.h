@@ -1,0 +1,17 @@
+#pragma once
+
+namespace velmarsk {
+
+namespace UIDataExtend {
+
+/// Registers every view of the game with its logic. Runs once, at boot, before any template that has a view is loaded.
+void Init();
+
+}  // namespace UIDataExtend
+
+// One for each feature, defined in that feature's folder.
+void RegisterCommonViews();
+void RegisterSceneViews();
+void RegisterTipsViews();
+
+}  // namespace velmarsk

@@ -1,0 +1,20 @@
+#include "Game/Scene/Home.h"
+
+#include "Core/Load/LoadManager.h"
+#include "Core/Sound/SoundManager.h"
+#include "Core/Sound/SoundPath.h"
+#include "Game/Common/UIManager.h"
+#include "Game/Const/ResPath.h"
+
+namespace velmarsk {
+
+void Home::OnStart() {
+  SoundManager::Instance().PlayMusic(SoundPath::BGM_HOME);
+  UIManager& windows = UIManager::Instance();
+  if (windows.MainUI) {  // It lives under the window manager, and so outlasts battles and car runs.
+    return;
+  }
+  LoadManager::UILoad(ResPath::MAINUI)->SetParent(windows.MainUILayer);
+}
+
+}  // namespace velmarsk

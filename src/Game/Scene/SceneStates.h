@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/Scene/ISceneState.h"
+
+namespace velmarsk {
+
+// A state's name is that of its scene file.
+
+class LoginState : public ISceneState {
+ public:
+  explicit LoginState(SceneStateController& controller) : ISceneState(controller, "Login") {}
+};
+
+/// The lobby.
+class HomeState : public ISceneState {
+ public:
+  explicit HomeState(SceneStateController& controller) : ISceneState(controller, "Home") {}
+  void StateBegin() override;
+};
+
+/// A battle.
+class FightState : public ISceneState {
+ public:
+  explicit FightState(SceneStateController& controller) : ISceneState(controller, "Fight") {}
+  void StateBegin() override;
+};
+
+/// A car run.
+class CarState : public ISceneState {
+ public:
+  explicit CarState(SceneStateController& controller) : ISceneState(controller, "Car") {}
+  void StateBegin() override;
+};
+
+}  // namespace velmarsk
