@@ -25,7 +25,8 @@ std::vector<std::string> ReadShippedGroups() {
   std::vector<std::string> keys;
   Guard(CacheingName, [&] {
     const std::optional<std::string> text = Assets::ReadBytes(ShippedPath(CacheingName), ".json");
-    keys = JsonTool::Read<std::vector<std::string>>(JsonTool::DeserializeObject(text ? *text : throw Error("the list is missing")));
+    keys = JsonTool::Read<std::vector<std::string>>(
+        JsonTool::DeserializeObject(text ? *text : throw Error("the list is missing")));
   });
   return keys;
 }
@@ -53,7 +54,8 @@ void Entry::SetProgress(float cur, float total) const {
 
   const bool inMillions = total > 2'000'000;
   const auto inUnits = [&](float bytes) { return std::nearbyint(bytes / (inMillions ? 10000.0f : 10.0f)) / 100; };
-  _textProgress->SetText(fmt::format("{0}{2}/{1}{2}", inUnits(std::min(cur, total)), inUnits(total), inMillions ? 'M' : 'K'));
+  _textProgress->SetText(
+      fmt::format("{0}{2}/{1}{2}", inUnits(std::min(cur, total)), inUnits(total), inMillions ? 'M' : 'K'));
 }
 
 void Entry::SetVersion(std::string text) const {

@@ -47,7 +47,8 @@ class Entry : public Component {
   std::string _loginSceneRef;
   std::string _hotUpdateDllLabelRef;
 
-  TEMPLATE_FIELDS(Entry, Component, _base, _bar, _textDes, _textProgress, _textVersion, _loginSceneRef, _hotUpdateDllLabelRef)
+  TEMPLATE_FIELDS(Entry, Component, _base, _bar, _textDes, _textProgress, _textVersion, _loginSceneRef,
+                  _hotUpdateDllLabelRef)
 };
 
 }  // namespace velmarsk

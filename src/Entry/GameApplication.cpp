@@ -1,16 +1,16 @@
 #include "Entry/GameApplication.h"
 
+#include "Core/GameHooks.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Scene/ComponentType.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Entry/Entry.h"
-#include "Core/GameHooks.h"
 #include "Game/Table/TableManager.h"
 #include "Game/UI/Widgets/Widgets.h"
-#include "Engine/Scene/Template.h"
 
 namespace velmarsk {
 

@@ -2,14 +2,13 @@
 
 #include <atomic>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-struct ssl_ctx_st;
+#include "Support/LoopbackListener.h"
 
 namespace velmarsk {
 
@@ -43,21 +42,17 @@ class LoopbackServer {
   void Serve(const std::string& path, Reply reply);
   std::string Url(const std::string& path) const;
   /// As PEM text.
-  const std::string& Certificate() const { return _certificate; }
+  const std::string& Certificate() const { return _listener.Certificate(); }
 
   std::vector<Request> Requests() const;
   int OpenConnections() const { return _openConnections; }
 
  private:
-  void MakeCertificate();
   void AcceptAll();
   void Answer(int connection);
   Reply ReplyTo(const Request& request);
 
-  int _listener = -1;
-  int _port = 0;
-  std::shared_ptr<ssl_ctx_st> _tls;
-  std::string _certificate;
+  LoopbackListener _listener;
   std::atomic<int> _openConnections = 0;
   std::thread _acceptor;
 

@@ -65,20 +65,20 @@ inline constexpr std::string_view EQUIPING_CHANGE = "EQUIPING_CHANGE";
 inline constexpr std::string_view PLAYER_SKILL_LEVEL_UP = "PLAYER_SKILL_LEVEL_UP";
 
 // Other plain values
-inline constexpr std::string_view ON_APPLICATION_RESUME = "ON_APPLICATION_RESUME";  // int64_t: seconds away
-inline constexpr std::string_view PAUSE_BEHAVIOUR_EVENT = "PAUSE_BEHAVIOUR_EVENT";  // bool
+inline constexpr std::string_view ON_APPLICATION_RESUME = "ON_APPLICATION_RESUME";              // int64_t: seconds away
+inline constexpr std::string_view PAUSE_BEHAVIOUR_EVENT = "PAUSE_BEHAVIOUR_EVENT";              // bool
 inline constexpr std::string_view FIRST_LOGIN_SERVER_COMPLETE = "FIRST_LOGIN_SERVER_COMPLETE";  // bool
-inline constexpr std::string_view REPAIR_CAR_UI = "REPAIR_CAR_UI";  // bool
-inline constexpr std::string_view PauseCar = "PauseCar";  // bool
-inline constexpr std::string_view UPDATE_LOGIN_PROGRESS = "UPDATE_LOGIN_PROGRESS";  // float
-inline constexpr std::string_view BOSS_HP_UPDATE = "BOSS_HP_UPDATE";  // float
-inline constexpr std::string_view PURCHASE_CALLBACK = "PURCHASE_CALLBACK";  // std::string
-inline constexpr std::string_view BOSS_NAME_UPDATE = "BOSS_NAME_UPDATE";  // std::string
-inline constexpr std::string_view RoleAnimation = "RoleAnimation";  // std::string
-inline constexpr std::string_view INIT_MAP_RECT = "INIT_MAP_RECT";  // Rect
-inline constexpr std::string_view PAY_TO_SERVER_RESPONSE = "PAY_TO_SERVER_RESPONSE";  // Json
-inline constexpr std::string_view BUFF_CHANGE = "BUFF_CHANGE";  // BuffIdEnum
-inline constexpr std::string_view LOCK_UPDATE_STATE = "LOCK_UPDATE_STATE";  // FunctionType
+inline constexpr std::string_view REPAIR_CAR_UI = "REPAIR_CAR_UI";                              // bool
+inline constexpr std::string_view PauseCar = "PauseCar";                                        // bool
+inline constexpr std::string_view UPDATE_LOGIN_PROGRESS = "UPDATE_LOGIN_PROGRESS";              // float
+inline constexpr std::string_view BOSS_HP_UPDATE = "BOSS_HP_UPDATE";                            // float
+inline constexpr std::string_view PURCHASE_CALLBACK = "PURCHASE_CALLBACK";                      // std::string
+inline constexpr std::string_view BOSS_NAME_UPDATE = "BOSS_NAME_UPDATE";                        // std::string
+inline constexpr std::string_view RoleAnimation = "RoleAnimation";                              // std::string
+inline constexpr std::string_view INIT_MAP_RECT = "INIT_MAP_RECT";                              // Rect
+inline constexpr std::string_view PAY_TO_SERVER_RESPONSE = "PAY_TO_SERVER_RESPONSE";            // Json
+inline constexpr std::string_view BUFF_CHANGE = "BUFF_CHANGE";                                  // BuffIdEnum
+inline constexpr std::string_view LOCK_UPDATE_STATE = "LOCK_UPDATE_STATE";                      // FunctionType
 
 // Arguments
 inline constexpr std::string_view ITEMPROP_CALLBACK_EXTRADATA = "ITEMPROP_CALLBACK_EXTRADATA";
@@ -98,22 +98,22 @@ inline constexpr std::string_view NODE_ACTIVATION = "NODE_ACTIVATION";
 inline constexpr std::string_view InitGuideDropItem = "InitGuideDropItem";
 
 // An object of a feature
-inline constexpr std::string_view DEV_LOGIN_ITEM_SELECT = "DEV_LOGIN_ITEM_SELECT";  // HostOption
-inline constexpr std::string_view DEV_LOGIN_OK = "DEV_LOGIN_OK";  // LoginFlowOptionsData
-inline constexpr std::string_view USER_CAR_SKILL_CHANGE = "USER_CAR_SKILL_CHANGE";  // UserCarSkill
-inline constexpr std::string_view CHEST_OPEN = "CHEST_OPEN";  // ChestInfo
-inline constexpr std::string_view SelectSkill = "SelectSkill";  // ItemBattleSkill
-inline constexpr std::string_view SelectSkillFinish = "SelectSkillFinish";  // cfg::BattleSkillNew
+inline constexpr std::string_view DEV_LOGIN_ITEM_SELECT = "DEV_LOGIN_ITEM_SELECT";    // HostOption
+inline constexpr std::string_view DEV_LOGIN_OK = "DEV_LOGIN_OK";                      // LoginFlowOptionsData
+inline constexpr std::string_view USER_CAR_SKILL_CHANGE = "USER_CAR_SKILL_CHANGE";    // UserCarSkill
+inline constexpr std::string_view CHEST_OPEN = "CHEST_OPEN";                          // ChestInfo
+inline constexpr std::string_view SelectSkill = "SelectSkill";                        // ItemBattleSkill
+inline constexpr std::string_view SelectSkillFinish = "SelectSkillFinish";            // cfg::BattleSkillNew
 inline constexpr std::string_view BattleWeaponSkillClick = "BattleWeaponSkillClick";  // BattleWeaponSkill
-inline constexpr std::string_view BattleSaleWeapon = "BattleSaleWeapon";  // CommonSkillDetail
-inline constexpr std::string_view SKILL_LOCK = "SKILL_LOCK";  // ItemLockButton
-inline constexpr std::string_view FireFirstTime = "FireFirstTime";  // WeaponAttribute
-inline constexpr std::string_view DAILY_WEEKLY_TASK = "DAILY_WEEKLY_TASK";  // TaskCellData
-inline constexpr std::string_view CHEST_SHOW_REWARD = "CHEST_SHOW_REWARD";  // ChestShow
-inline constexpr std::string_view SHOW_TALENT_TIPS = "SHOW_TALENT_TIPS";  // TalentTipsData
-inline constexpr std::string_view EQUIP_LEVEL_CHANGE = "EQUIP_LEVEL_CHANGE";  // EquipData
-inline constexpr std::string_view EQUIP_QUALITY_CHANGE = "EQUIP_QUALITY_CHANGE";  // EquipData
-inline constexpr std::string_view SHOW_MAIL_DETAIL = "SHOW_MAIL_DETAIL";  // TMailData
+inline constexpr std::string_view BattleSaleWeapon = "BattleSaleWeapon";              // CommonSkillDetail
+inline constexpr std::string_view SKILL_LOCK = "SKILL_LOCK";                          // ItemLockButton
+inline constexpr std::string_view FireFirstTime = "FireFirstTime";                    // WeaponAttribute
+inline constexpr std::string_view DAILY_WEEKLY_TASK = "DAILY_WEEKLY_TASK";            // TaskCellData
+inline constexpr std::string_view CHEST_SHOW_REWARD = "CHEST_SHOW_REWARD";            // ChestShow
+inline constexpr std::string_view SHOW_TALENT_TIPS = "SHOW_TALENT_TIPS";              // TalentTipsData
+inline constexpr std::string_view EQUIP_LEVEL_CHANGE = "EQUIP_LEVEL_CHANGE";          // EquipData
+inline constexpr std::string_view EQUIP_QUALITY_CHANGE = "EQUIP_QUALITY_CHANGE";      // EquipData
+inline constexpr std::string_view SHOW_MAIL_DETAIL = "SHOW_MAIL_DETAIL";              // TMailData
 
 // Neither raised nor heard
 inline constexpr std::string_view Hello = "Hello";

@@ -53,7 +53,8 @@ int64_t JsonReader::ToInteger(const Json& json, int64_t min, int64_t max) {
     value = Parse<int64_t>(json.get_ref<const std::string&>());
   } else if (json.is_number_float()) {
     const auto real = json.get<double>();
-    value = std::trunc(real) == real && std::abs(real) < 0x1p63 ? std::optional(static_cast<int64_t>(real)) : std::nullopt;
+    value =
+        std::trunc(real) == real && std::abs(real) < 0x1p63 ? std::optional(static_cast<int64_t>(real)) : std::nullopt;
   } else if (json.is_number() && !(json.is_number_unsigned() && json.get<uint64_t>() > INT64_MAX)) {
     value = json.get<int64_t>();
   }

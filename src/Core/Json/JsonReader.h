@@ -5,13 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Core/Json/Json.h"
+#include "Engine/Base/Error.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/TypeTraits.h"
-#include "Engine/Base/Error.h"
 
 namespace velmarsk {
 

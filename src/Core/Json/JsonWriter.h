@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "Core/Json/Json.h"
 #include "Engine/Base/OrderedMap.h"

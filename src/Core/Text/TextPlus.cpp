@@ -61,7 +61,8 @@ void TextPlus::AdjustFont() const {
   }
   // Fonts are named "<family>_<language>".
   const std::string_view name = text->font->Name();
-  const std::string wanted = fmt::format("{}_{}", name.substr(0, name.find('_')), LocalManager::Instance().GetFontFixStr());
+  const std::string wanted =
+      fmt::format("{}_{}", name.substr(0, name.find('_')), LocalManager::Instance().GetFontFixStr());
   if (name == wanted) {
     return;
   }

@@ -15,13 +15,15 @@ namespace {
 constexpr size_t kLargestUnpacked = size_t{32} << 20;
 
 std::string DecodeBase64(std::string_view text) {
-  const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> decoder(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
+  const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> decoder(EVP_ENCODE_CTX_new(),
+                                                                                EVP_ENCODE_CTX_free);
   std::string bytes(text.size(), '\0');
   auto* out = reinterpret_cast<unsigned char*>(bytes.data());
   int length = 0;
   int tail = 0;
   EVP_DecodeInit(decoder.get());
-  if (EVP_DecodeUpdate(decoder.get(), out, &length, reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size())) < 0 ||
+  if (EVP_DecodeUpdate(decoder.get(), out, &length, reinterpret_cast<const unsigned char*>(text.data()),
+                       static_cast<int>(text.size())) < 0 ||
       EVP_DecodeFinal(decoder.get(), out + length, &tail) < 0) {
     throw Error("the text is not base64");
   }

@@ -53,11 +53,13 @@ Ref<GameObject> MakeIcon(int number, const AssetPtr<Sprite>& sprite, Ref<GameObj
 
 }  // namespace
 
-void FlyEffectManager::ShowFly(Ref<GameObject> startTrans, std::optional<Vec2> targetPos, FlyType type, int itemId, int count, const Action& onFinish) {
+void FlyEffectManager::ShowFly(Ref<GameObject> startTrans, std::optional<Vec2> targetPos, FlyType type, int itemId,
+                               int count, const Action& onFinish) {
   ShowFly(Vec2(startTrans->Position()), targetPos, type, itemId, count, onFinish);
 }
 
-void FlyEffectManager::ShowFly(Vec2 startPos, std::optional<Vec2> targetPos, FlyType type, int itemId, int count, const Action& onFinish) {
+void FlyEffectManager::ShowFly(Vec2 startPos, std::optional<Vec2> targetPos, FlyType type, int itemId, int count,
+                               const Action& onFinish) {
   std::optional<Vec2> target = targetPos ? targetPos : CounterOf(type);
   const FlyType shown = ShownAs(type, itemId);
   if (target && shown != type) {
@@ -73,7 +75,8 @@ int FlyEffectManager::GetShowCount(FlyType, int count) {
   return std::min(count, kMostIcons);
 }
 
-void FlyEffectManager::ShowEffect(Vec2 startPos, Vec2 targetPos, Ref<GameObject> parent, std::string_view iconPath, int siblingIndex, int num, const Action& onFinish) {
+void FlyEffectManager::ShowEffect(Vec2 startPos, Vec2 targetPos, Ref<GameObject> parent, std::string_view iconPath,
+                                  int siblingIndex, int num, const Action& onFinish) {
   const AssetPtr<Sprite> sprite = LoadManager::Instance().Load<Sprite>(iconPath, kCached);
   if (!sprite) {
     throw Error("there is no icon '{}'", iconPath);
@@ -92,7 +95,9 @@ void FlyEffectManager::ShowEffect(Vec2 startPos, Vec2 targetPos, Ref<GameObject>
     const Vec2 sprayed = startPos + Vec2(random.InsideUnitSphere()) * kSprayRadius;
     const float home = random.Range(0.8f, 1.2f);
     timeline.Insert(0, Tween::Move(icon, sprayed, spread));
-    timeline.Insert(spread, Tween::Move(icon, targetPos, home).SetEase(Ease::InOutSine).OnComplete({icon.Get(), &GameObject::Destroy}));
+    timeline.Insert(
+        spread,
+        Tween::Move(icon, targetPos, home).SetEase(Ease::InOutSine).OnComplete({icon.Get(), &GameObject::Destroy}));
   }
 }
 

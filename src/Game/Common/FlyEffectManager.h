@@ -20,12 +20,15 @@ enum class FlyType { Energy = 1, Diamond = 2, Gold = 3, Item = 4, Exp = 5 };
 class FlyEffectManager : public Singleton<FlyEffectManager> {
  public:
   /// Without `targetPos` the icons go to the counter of `type`. Energy and experience items always go to their own.
-  void ShowFly(Vec2 startPos, std::optional<Vec2> targetPos, FlyType type, int itemId, int count, const Action& onFinish = nullptr);
-  void ShowFly(Ref<GameObject> startTrans, std::optional<Vec2> targetPos, FlyType type, int itemId, int count, const Action& onFinish = nullptr);
+  void ShowFly(Vec2 startPos, std::optional<Vec2> targetPos, FlyType type, int itemId, int count,
+               const Action& onFinish = nullptr);
+  void ShowFly(Ref<GameObject> startTrans, std::optional<Vec2> targetPos, FlyType type, int itemId, int count,
+               const Action& onFinish = nullptr);
 
   static int GetShowCount(FlyType type, int count);
   /// `siblingIndex` -1 leaves the icons on top.
-  void ShowEffect(Vec2 startPos, Vec2 targetPos, Ref<GameObject> parent, std::string_view iconPath, int siblingIndex, int num, const Action& onFinish);
+  void ShowEffect(Vec2 startPos, Vec2 targetPos, Ref<GameObject> parent, std::string_view iconPath, int siblingIndex,
+                  int num, const Action& onFinish);
 
   /// The counters, which the main screen enters here.
   std::map<FlyType, Ref<GameObject>> FlyTargetTransforms;

@@ -102,7 +102,8 @@ void UIManager::OpenNextQueued(UILayer preferredLayer) {
   if (_uiLinkedList.empty()) {
     return;
   }
-  const auto queue = _uiLinkedList.contains(preferredLayer) ? _uiLinkedList.find(preferredLayer) : _uiLinkedList.begin();
+  const auto queue =
+      _uiLinkedList.contains(preferredLayer) ? _uiLinkedList.find(preferredLayer) : _uiLinkedList.begin();
   UIData request = std::move(queue->second.front());
   queue->second.pop_front();
   if (queue->second.empty()) {

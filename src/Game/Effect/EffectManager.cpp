@@ -34,7 +34,8 @@ Ref<GameObject> EffectManager::Play(const EffectOptions& options, AniResType kin
   effect->SetParent(options.Parent);
   effect->SetLocalPosition(options.Parent ? Vec3(0) : options.Position);
 
-  const float delay = options.MaxDuration != 0 ? static_cast<float>(options.MaxDuration) : GetEffectDuration(kind, effect);
+  const float delay =
+      options.MaxDuration != 0 ? static_cast<float>(options.MaxDuration) : GetEffectDuration(kind, effect);
   const auto recycle = [path = options.Path, effect, kind] {
     kind == AniResType::Particle ? RecycleParticle(path, effect) : RecycleAnimation(path, effect);
   };

@@ -9,7 +9,12 @@ namespace velmarsk {
 
 /// Something that is drawn by chance, or a pointer to it.
 template <class T>
-concept IWeight = requires(const T& item) { item.Weight(); } || requires(const T& item) { item->Weight(); };
+concept IWeight = requires(const T& item) {
+  item.Weight();
+}
+|| requires(const T& item) {
+  item->Weight();
+};
 
 /// Weighted draws and a stable sort.
 namespace GameTool {
@@ -43,7 +48,8 @@ std::vector<T> GetRandomElements(const std::vector<T>& dataList, int count) {
   return drawn;
 }
 
-/// Stable, and unlike std::stable_sort well defined for any `comparison`, which is above 0 when its first belongs later.
+/// Stable, and unlike std::stable_sort well defined for any `comparison`, which is above 0 when its first belongs
+/// later.
 template <class T, class Comparison>
 void InsertionSort(std::vector<T>& list, Comparison comparison) {
   for (size_t i = 1; i < list.size(); ++i) {

@@ -12,7 +12,8 @@ namespace GameTool {
 template <class T>
 inline constexpr bool kIsCopiedByName = kIsOneOf<T, std::string, int64_t, float, int, bool, Json>;
 template <class T>
-inline constexpr bool kIsCopiedByName<std::vector<T>> = !kIsA<T, std::vector> && (kIsCopiedByName<T> || std::is_same_v<T, TATarget>);
+inline constexpr bool kIsCopiedByName<std::vector<T>> =
+    !kIsA<T, std::vector> && (kIsCopiedByName<T> || std::is_same_v<T, TATarget>);
 
 /// Overwrites those fields of a record that `obj` has a member of exactly that name for. Only plain values, lists of
 /// them and lists of TATarget are copied; other fields are left alone. Throws for a value that does not fit its field.

@@ -32,7 +32,8 @@ std::string GameTool::TimeShowCountDown(int64_t cd) {
   const int hours = WholeUnits(cd, kHour);
   const int minutes = WholeUnits(cd % kHour, kMinute);
   if (hours >= kHoursPerDay) {
-    return LocalManager::GetText(KeyId::common_ui_countdown_3, WholeUnits(hours, kHoursPerDay), TwoDigits(hours % kHoursPerDay));
+    return LocalManager::GetText(KeyId::common_ui_countdown_3, WholeUnits(hours, kHoursPerDay),
+                                 TwoDigits(hours % kHoursPerDay));
   }
   if (hours >= 1) {
     return LocalManager::GetText(KeyId::common_ui_countdown_2, TwoDigits(hours), TwoDigits(minutes));

@@ -56,7 +56,8 @@ void UITools::ShowDataErrorTip() {
 }
 
 void UITools::ShowResWarning(const Action& cancelCallBack, const Action& confirmCallBack) {
-  UIManager::Instance().OpenUI(UIDataInfo::CommonTipsPop, {CommonTipsType::Normal, "fight_warnings", "error_tips_Insufficient_resources",
+  UIManager::Instance().OpenUI(UIDataInfo::CommonTipsPop,
+                               {CommonTipsType::Normal, "fight_warnings", "error_tips_Insufficient_resources",
                                 KeyId::btn_cancel, "btn_right", cancelCallBack, confirmCallBack});
 }
 
@@ -143,7 +144,8 @@ Vec2 UITools::ConvertLocalPosToWorldPos(Ref<GameObject> target) {
 void UITools::ScrollToTargetElement(Ref<ScrollView> scrollRect, Ref<GameObject> targetElement) {
   constexpr float kGlideSeconds = 0.5f;
   const Ref<GameObject> viewport = scrollRect->Viewport();
-  const Vec2 gap = scrollRect->Object().LocalToWorld().Inverse().Vector(ConvertLocalPosToWorldPos(viewport) - ConvertLocalPosToWorldPos(targetElement));
+  const Vec2 gap = scrollRect->Object().LocalToWorld().Inverse().Vector(ConvertLocalPosToWorldPos(viewport) -
+                                                                        ConvertLocalPosToWorldPos(targetElement));
   const Vec2 travel = scrollRect->Content()->GetRect().Size() - viewport->GetRect().Size();
   Vec2 goal = scrollRect->NormalizedPosition();
   for (const Axis axis : {kHorizontal, kVertical}) {
