@@ -120,8 +120,11 @@ Ref<GameObject> GameObject::Parent() const {
 }
 
 void GameObject::SetParent(Ref<GameObject> parent, Keep keep) {
+  if (_dying) {
+    return;
+  }
   GameObject& newParent = Scene::Instance().ParentOrRoot(parent);
-  if (_dying || &newParent == _parent) {
+  if (&newParent == _parent) {
     return;
   }
   if (!_parent) {

@@ -54,7 +54,7 @@ class GameObject final : public Tracked {
 
   /// Empty at the top level.
   Ref<GameObject> Parent() const;
-  /// Makes this the last child of `parent`; an empty parent means the top level.
+  /// Makes this the last child of `parent`; no parent means the top level, and a destroyed one throws.
   void SetParent(Ref<GameObject> parent, Keep keep = Keep::Local);
   /// True for the object itself too.
   bool IsWithin(const GameObject& ancestor) const;

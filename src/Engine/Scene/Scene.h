@@ -85,9 +85,11 @@ class Scene : public Singleton<Scene> {
   friend class Component;
   friend class GameObject;
 
-  GameObject& ParentOrRoot(Ref<GameObject> parent) { return parent ? *parent : _root; }
+  /// Throws for a parent that has been destroyed: what was meant for it would stay at the top level for good.
+  GameObject& ParentOrRoot(Ref<GameObject> parent) { return parent == Ref<GameObject>() ? _root : *parent; }
   void Schedule(Component& component);
   void FreeLater(std::unique_ptr<Tracked> destroyed);
+  void DestroyAllButKept();
   void Replace(const std::string& name);
   void RunTick(Component::Tick tick, void (Component::*hook)());
   template <class Hook>

@@ -31,7 +31,7 @@ Ref<GameObject> EffectManager::Play(const EffectOptions& options, AniResType kin
   }
   effect->SetActive(true);
   // A pooled effect may still hang on its last parent, which may be resting in a pool itself by now.
-  effect->SetParent(options.Parent);
+  effect->SetParent(options.Parent ? options.Parent : nullptr);
   effect->SetLocalPosition(options.Parent ? Vec3(0) : options.Position);
 
   const float delay =

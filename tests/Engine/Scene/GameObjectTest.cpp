@@ -1,3 +1,4 @@
+#include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 
 namespace velmarsk {
@@ -21,6 +22,16 @@ TEST_F(GameObjectTest, ReparentingKeepsTheLocalOrTheWorldPlacementAlsoUnderAMirr
   parent->SetPosition(Vec2(20, 0));
   EXPECT_THAT(world->Position(), IsAt(11, 0));
   EXPECT_THROW(parent->SetParent(local), Error);
+}
+
+TEST_F(GameObjectTest, ADestroyedParentIsAnErrorAndNotTheTopLevel) {
+  const auto window = GameObject::Create("Window");
+  const auto cell = GameObject::Create("Cell");
+  window->Destroy();
+
+  EXPECT_THROW(Instantiate(cell, window), Error);
+  EXPECT_THROW(cell->SetParent(window), Error);
+  EXPECT_EQ(Scene::Instance().Root().ChildCount(), 1);
 }
 
 TEST_F(GameObjectTest, SearchesFollowSiblingOrderAndSkipWhatIsSwitchedOff) {
