@@ -51,22 +51,32 @@ void GameObject::Destroy() {
   _dying = true;
   RefreshActivity();
 
-  // The disable hooks could still move children to safety. What is below now goes too.
-  std::vector<Component*> doomed;
-  Walk(Inactive::Include, [&](GameObject& object) {
-    object._dying = true;
-    std::ranges::transform(object._components, std::back_inserter(doomed), [](auto& one) { return one.get(); });
-    return true;
-  });
-  std::ranges::for_each(doomed, &Component::Retire);
+  // The disable hooks could still move children to safety. What is below now goes too, as does whatever the destroy
+  // hooks put there.
+  for (std::vector<Component*> doomed = MarkDying(); !doomed.empty(); doomed = MarkDying()) {
+    std::ranges::for_each(doomed, &Component::Retire);
+  }
 
   Walk(Inactive::Include, [](GameObject& object) {
-    object._dying = true;
     std::ranges::for_each(object._components, [](auto& component) { component->Expire(); });
     object.Expire();
     return true;
   });
   Scene::Instance().FreeLater(Unlink());
+}
+
+std::vector<Component*> GameObject::MarkDying() {
+  std::vector<Component*> doomed;
+  Walk(Inactive::Include, [&](GameObject& object) {
+    object._dying = true;
+    for (const auto& component : object._components) {
+      if (component->_stage != Component::Stage::Destroyed) {
+        doomed.push_back(component.get());
+      }
+    }
+    return true;
+  });
+  return doomed;
 }
 
 std::string GameObject::Path() const {

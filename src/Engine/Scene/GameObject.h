@@ -154,6 +154,8 @@ class GameObject final : public Tracked {
 
   void RefreshActivity();
   void SpreadActivity(bool active, std::vector<Component*>& affected);
+  /// Marks this object and all below it, and returns their components that have not retired yet.
+  std::vector<Component*> MarkDying();
 
   const WorldPlacement& World() const;
   const WorldPlacement& ParentWorld() const;

@@ -39,12 +39,20 @@ void Scene::AdvanceLoads() {
   }
 }
 
-void Scene::Replace(const std::string& name) {
-  for (const Ref<GameObject> object : _root.Children()) {
-    if (object && !object->_keptAcrossScenes && !object->Parent()) {
-      object->Destroy();
+void Scene::DestroyAllButKept() {
+  // Destroy hooks may put more objects at the top level, and those belong to the old scene too.
+  while (!std::ranges::all_of(_root._children, [](const auto& object) { return object->_keptAcrossScenes; })) {
+    for (const Ref<GameObject> object : _root.Children()) {
+      if (object && !object->_keptAcrossScenes && !object->Parent()) {
+        object->Destroy();
+      }
     }
   }
+}
+
+void Scene::Replace(const std::string& name) {
+  RunStarts();  // A manager made between two frames has yet to ask to be kept.
+  DestroyAllButKept();
   _name = name;
 
   // The whole scene is linked and marked active before anything wakes, so that wake hooks can search it.

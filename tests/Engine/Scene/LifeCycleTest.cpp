@@ -11,10 +11,14 @@ class Probe : public Component {
  public:
   std::string destroyIn;
   std::string throwIn;
+  std::function<void(const std::string& hook)> onHook;
 
  private:
   void Note(const std::string& hook) {
     trace.push_back(Object().Name() + '.' + hook);
+    if (onHook) {
+      onHook(hook);
+    }
     if (hook == destroyIn) {
       Object().Destroy();
       trace.push_back(Object().Name() + " is still readable");
@@ -42,6 +46,17 @@ class Probe : public Component {
 Task<> NoteAfter(Wait wait, std::string note) {
   co_await wait;
   trace.push_back(note);
+}
+
+/// A probe that also does `work` in one of its hooks.
+Ref<GameObject> ProbeThat(std::string name, const std::string& when, const std::function<void()>& work) {
+  const auto object = GameObject::Create(std::move(name));
+  object->AddComponent<Probe>()->onHook = [=](const std::string& hook) {
+    if (hook == when) {
+      work();
+    }
+  };
+  return object;
 }
 
 class LifeCycleTest : public EngineTest {
@@ -151,6 +166,29 @@ TEST_F(LifeCycleTest, ASceneLoadReplacesAllButKeptObjectsInALaterFrame) {
   EXPECT_EQ(TakeTrace(), "Old.disable Old.destroy New.wake New.enable New.start New.update New.late");
   EXPECT_TRUE(kept);
   EXPECT_EQ(Scene::Instance().Name(), "Next");
+}
+
+TEST_F(LifeCycleTest, ASceneLoadLetsWhatIsNewStartAndTakesWhatTheOldSceneLeavesBehind) {
+  AddContent("Scenes/Next.xml", "<Scene/>");
+  Ref<GameObject> manager;
+  manager = ProbeThat("Manager", "start", [&] { manager->KeepAcrossScenes(); });
+  ProbeThat("Enemy", "destroy", [] { GameObject::Create("Explosion"); });
+
+  Scene::Instance().Load("Next");
+  RunFrames();
+
+  EXPECT_THAT(Scene::Instance().Root().Children(), ElementsAre(manager));
+}
+
+TEST_F(LifeCycleTest, WhatADestroyHookMovesUnderTheDyingObjectIsToldOfItsEnd) {
+  const auto stray = Spawn(R"(<Probe name="Stray"/>)");
+  Ref<GameObject> owner;
+  owner = ProbeThat("Owner", "destroy", [&] { stray->SetParent(owner); });
+  TakeTrace();
+
+  owner->Destroy();
+
+  EXPECT_EQ(TakeTrace(), "Owner.disable Owner.destroy Stray.disable Stray.destroy");
 }
 
 }  // namespace
