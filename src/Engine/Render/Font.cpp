@@ -99,8 +99,10 @@ class Font::Face {
     return width;
   }
 
+  /// Empty for a character that SDL_ttf shapes to nothing and then refuses to draw, such as a word joiner.
   Bitmap Draw(char32_t character) const {
-    return Bitmap::Consume(TTF_RenderGlyph32_Blended(_rendering.get(), character, {255, 255, 255, 255}));
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(_rendering.get(), character, {255, 255, 255, 255});
+    return surface ? Bitmap::Consume(surface) : Bitmap();
   }
 
   Library _library;

@@ -31,12 +31,24 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
   return color.has_value();
 }
 
+/// Control characters and marks that only steer other programs. Fonts draw a box for them, or leave a gap.
+bool IsInvisible(char32_t character) {
+  constexpr std::pair<char32_t, char32_t> kRanges[] = {
+      {0x00, 0x08}, {0x0B, 0x1F}, {0x7F, 0x9F}, {0xAD, 0xAD}, {0x200B, 0x200F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}};
+  return std::ranges::any_of(kRanges,
+                             [&](auto range) { return range.first <= character && character <= range.second; });
+}
+
 std::vector<Letter> ReadLetters(std::string_view text, bool markup) {
   std::vector<Letter> letters;
   std::vector<Color> open;
   while (!text.empty()) {
-    if (!markup || !TakeTag(text, open)) {
-      letters.push_back({TakeCodePoint(text), open.empty() ? std::nullopt : std::optional(open.back())});
+    if (markup && TakeTag(text, open)) {
+      continue;
+    }
+    if (const char32_t character = TakeCodePoint(text); !IsInvisible(character)) {
+      letters.push_back(
+          {character == '\t' ? U' ' : character, open.empty() ? std::nullopt : std::optional(open.back())});
     }
   }
   return letters;

@@ -98,6 +98,15 @@ TEST_F(RendererTest, ClippingFillsAndFadeGroupsLimitWhatAnImageCovers) {
   EXPECT_EQ(At({1900, 540}), (Pixel{0, 0, 128, 255}));
 }
 
+TEST_F(RendererTest, CharactersWithoutAShapeDoNotKeepATextFromBeingDrawn) {
+  Spawn(R"(<ScreenCanvas><Text name="Mail" font="Fonts/Main_en" text="&#x2060;&#x202C;&#xFE0F;A"/></ScreenCanvas>)");
+  DrawList list;
+  DrawScene(list, {1280, 720});
+
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_FALSE(list.vertices.empty());
+}
+
 TEST_F(RendererTest, TheNewestCameraConvertsBetweenWorldScreenAndViewport) {
   const Ref<GameObject> object = Spawn(R"(<Camera halfHeight="9" pos="100 0"/>)");
   const Camera& camera = *Camera::Main();

@@ -39,13 +39,10 @@ TEST_F(LayoutTest, LinesBreakWhereAReaderExpects) {
     std::string roomFor;
     std::vector<size_t> lineLengths;
   } cases[] = {
-      {"one two three", "one two th", {7, 5}},
-      {"one\n\ntwo", "one two", {3, 0, 3}},
-      {"mmmmm", "mm", {2, 2, 1}},
-      {"一二三。四", "一二三", {2, 3}},
-      {"<color=#f00>one</color> <b>", "one <b>", {7}},
-      {"<color=red>", "<color=red>", {11}},
-      {"\xE4\xB8 cut", "mmmmm", {5}},
+      {"one two three", "one two th", {7, 5}}, {"one\n\ntwo", "one two", {3, 0, 3}},
+      {"one\r\na\tb", "one two", {3, 3}},      {"mmmmm", "mm", {2, 2, 1}},
+      {"一二三。四", "一二三", {2, 3}},        {"<color=#f00>one</color> <b>", "one <b>", {7}},
+      {"<color=red>", "<color=red>", {11}},    {"\xE4\xB8 cut", "mmmmm", {5}},
   };
   for (const auto& [text, roomFor, lineLengths] : cases) {
     const float room = TextLayout::Of(roomFor, *font, INFINITY, false).width + 0.05f;
