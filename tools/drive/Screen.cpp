@@ -21,10 +21,14 @@ Rect BoundsOf(const GameObject& object) {
   return renderer ? renderer->Bounds() : object.LocalToWorld().Bounds(Rect::Around({}, Vec2(0.1f)));
 }
 
+float ShownAlpha(const Drawable& drawable) {
+  return drawable.IsRunning() ? drawable.Alpha() : 0;
+}
+
 Rect VisiblePart(const GameObject& object) {
   const DrawState state = DrawState::Of(object);
   const Ref<Drawable> drawable = object.GetComponent<Drawable>();
-  const float ownAlpha = drawable && object.ChildCount() == 0 ? drawable->Alpha() : 1;
+  const float ownAlpha = drawable && object.ChildCount() == 0 ? ShownAlpha(*drawable) : 1;
   if (!object.IsActiveInHierarchy() || state.tint.a * ownAlpha < kFaintestAlpha) {
     return {};
   }
@@ -100,7 +104,7 @@ Vec2 Screen::PointToPress(std::string_view path) {
 
 std::string Screen::TextOf(GameObject& object) {
   for (const Ref<Text> text : object.GetComponentsInChildren<Text>()) {
-    if (IsVisible(text->Object())) {
+    if (text->IsRunning() && IsVisible(text->Object())) {
       return text->PlainText();
     }
   }

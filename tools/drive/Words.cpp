@@ -52,7 +52,7 @@ Preferences::Value Words::NextValue() {
 }
 
 bool Words::Take(std::string_view word) {
-  const bool matches = !AtEnd() && _words.front().text == word;
+  const bool matches = !AtEnd() && !_words.front().quoted && _words.front().text == word;
   if (matches) {
     _words.pop_front();
   }

@@ -22,7 +22,7 @@ class Words {
   float NextNumber(std::string_view what) { return Parse<float>(Next(what)); }
   /// Text if it is quoted, otherwise a whole or a real number.
   Preferences::Value NextValue();
-  /// Takes the next word if it is this one.
+  /// Takes the next word if it is this one, and not in quotes.
   bool Take(std::string_view word);
   std::vector<std::string> Rest();
 

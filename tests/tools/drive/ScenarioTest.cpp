@@ -14,6 +14,7 @@ class ScenarioTest : public ::testing::Test {
           <Image name="Under"/>
           <Image name="Over"><Text name="Label" text="Hello"/></Image>
           <FadeGroup name="Faded" alpha="0"><Image name="Label" hitTarget="false"/></FadeGroup>
+          <Text name="Off" text="Unseen" enabled="false"/>
           <Image name="Twin" pos="-300 0"/>
           <Image name="Twin" pos="300 0"/>
           <Image name="Broken" pos="0 300"><Button onClick="Empty:SetActive(true)"/></Image>
@@ -66,6 +67,8 @@ TEST_F(ScenarioTest, ItNamesTheLineThatDoesNot) {
       {"until Empty 1", "Empty is still not visible"},
       {"expect hidden Over", "Ui/Over is visible"},
       {"expect text Over \"Bye\"", "Over reads \"Hello\""},
+      {"expect text Off \"Unseen\"", "Off is not visible"},
+      {"expect pref count \"missing\"", "count is missing"},
       {"expect pref count 1", "count is missing"},
       {"expect scene Home", "the scene is 'Boot'"},
       {"expect error Anything", "no such error was logged"},
