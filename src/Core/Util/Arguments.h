@@ -12,13 +12,13 @@
 namespace velmarsk {
 
 /// A list of values of any types, such as the parameters of a window: `{rewardId, "title_key", Action(...)}`.
-/// Every kind of text is kept as a std::string.
+/// Every kind of text is kept as a std::string. `nullptr` holds a place, at which Find finds nothing.
 class Arguments {
  public:
   struct Value {
     template <class T>
     Value(T value) requires(!std::is_same_v<T, Value>) {
-      if constexpr (std::is_convertible_v<T, std::string_view>) {
+      if constexpr (std::is_convertible_v<T, std::string_view> && !std::is_null_pointer_v<T>) {
         held = std::string(value);
       } else {
         held = std::move(value);
