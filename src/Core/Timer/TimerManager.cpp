@@ -1,5 +1,6 @@
 #include "Core/Timer/TimerManager.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Core/Frame/MonoManager.h"
@@ -66,6 +67,11 @@ int64_t TimerManager::TimeDelay() {
 
 void TimerManager::SetTimeDelay(int64_t seconds) {
   State().timeDelay = seconds;
+}
+
+void TimerManager::SetServerTime(int64_t seconds) {
+  constexpr int64_t kEndOfYear9999 = 253'402'300'799;  // A server's number must not overflow the arithmetic.
+  SetTimeDelay(std::clamp<int64_t>(seconds, 0, kEndOfYear9999) - TimeStamp());
 }
 
 int64_t TimerManager::TodayZeroTime() {

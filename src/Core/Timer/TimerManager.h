@@ -32,7 +32,7 @@ class TimerManager : public Component {
   static void SetTimeDelay(int64_t seconds);
   static int64_t TimeNow() { return TimeStamp() + TimeDelay(); }
   static int64_t ServerTime() { return TimeNow(); }
-  static void SetServerTime(int64_t seconds) { SetTimeDelay(seconds - TimeStamp()); }
+  static void SetServerTime(int64_t seconds);
 
   // Days begin at midnight UTC, and weeks on Monday.
   static int64_t TodayZeroTime();
