@@ -16,7 +16,15 @@ void ChildrenScrollRect::WhenWoken() {
   _dir = horizontal ? Direction::Horizontal : Direction::Vertical;
 }
 
+void ChildrenScrollRect::WhenDisabled() {
+  if (_isDragged) {  // The release will not come here any more, and the outer view would wait for it.
+    OnEndDrag({});
+  }
+  ScrollView::WhenDisabled();
+}
+
 void ChildrenScrollRect::OnBeginDrag(const PointerEvent& event) {
+  _isDragged = true;
   _dragDir = std::abs(event.delta.x) > std::abs(event.delta.y) ? Direction::Horizontal : Direction::Vertical;
   Taker() ? Taker()->OnBeginDrag(event) : ScrollView::OnBeginDrag(event);
 }
@@ -26,6 +34,7 @@ void ChildrenScrollRect::OnDrag(const PointerEvent& event) {
 }
 
 void ChildrenScrollRect::OnEndDrag(const PointerEvent& event) {
+  _isDragged = false;
   Taker() ? Taker()->OnEndDrag(event) : ScrollView::OnEndDrag(event);
 }
 

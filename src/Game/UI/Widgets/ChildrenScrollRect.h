@@ -16,6 +16,7 @@ class ChildrenScrollRect : public ScrollView {
 
  protected:
   void WhenWoken() override;
+  void WhenDisabled() override;
 
  private:
   /// Null while the last drag that began was this view's own.
@@ -24,6 +25,7 @@ class ChildrenScrollRect : public ScrollView {
   Ref<ScrollView> _upperScroll;
   Direction _dir = Direction::Horizontal;
   Direction _dragDir = Direction::Horizontal;
+  bool _isDragged = false;
 
   TEMPLATE_FIELDS(ChildrenScrollRect, ScrollView, )
 };
