@@ -23,6 +23,16 @@ struct GameHooks : Singleton<GameHooks> {
   /// Null while the tables are not loaded.
   std::function<const cfg::Tables*()> tables;
   ActionOf<std::string_view, const EventProperties&> sendAttributionEvent;
+  /// The address to reach the game server at in place of the given one; empty for none.
+  std::function<std::string()> alternateHost;
+
+  // For the wrappers of the device services.
+  std::function<bool()> isAdFree;
+  Action warnOfNoAd;
+  std::function<std::string()> deviceId;
+  ActionOf<const std::string&> setAdvertisingId;
+  /// A Unix time as local date and time.
+  std::function<std::string(int64_t)> timeText;
 };
 
 }  // namespace velmarsk

@@ -41,13 +41,14 @@ class MonoSingleton : public Component {
 
   void WhenDestroyed() override { Record().instance = nullptr; }
 
-  /// For a manager that lasts the whole run; call it on starting. The first to ask is kept across scenes. Any later
-  /// one, such as a copy in a scene that is loaded again, is destroyed and gets false.
+  /// For a manager that lasts the whole run; call it on starting. The first to ask moves to the top level and is
+  /// kept across scenes. Any later one, such as a copy in a scene that is loaded again, is destroyed and gets false.
   bool ClaimTheRun() {
     if (std::exchange(Record().isInit, true)) {
       Object().Destroy();
       return false;
     }
+    Object().SetParent(nullptr);
     Object().KeepAcrossScenes();
     return true;
   }

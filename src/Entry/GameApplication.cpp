@@ -1,6 +1,10 @@
 #include "Entry/GameApplication.h"
 
 #include "Core/GameHooks.h"
+#include "Core/Plugins/AdManager.h"
+#include "Core/Plugins/AttributionManager.h"
+#include "Core/Plugins/PluginManager.h"
+#include "Core/Plugins/TAManager.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Scene/ComponentType.h"
@@ -9,8 +13,14 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Entry/Entry.h"
+#include "Game/Data/GlobalData.h"
+#include "Game/Pay/IAPManager.h"
+#include "Game/Platforms/PlatformManager.h"
 #include "Game/Table/TableManager.h"
+#include "Game/Tools/GameToolTexts.h"
+#include "Game/Tools/UITools.h"
 #include "Game/UI/Widgets/Widgets.h"
+#include "Game/User/UserManager.h"
 
 namespace velmarsk {
 
@@ -18,8 +28,25 @@ namespace {
 
 void HandCoreItsHooks() {
   GameHooks& hooks = GameHooks::Instance();
-  hooks.userId = [] { return "881909813"; };
+  hooks.userId = [] { return UserManager::Instance().UID; };
   hooks.tables = [] { return TableManager::Instance().IsLoaded() ? &Tables() : nullptr; };
+  hooks.alternateHost = [] {
+    const GlobalData& global = GlobalData::Instance();
+    return global.UrlAccIdx == 1 ? global.GameIpAcc : "";
+  };
+}
+
+void InstallServiceWrappers() {
+  GameHooks& hooks = GameHooks::Instance();
+  hooks.sendAttributionEvent = [](std::string_view name, const EventProperties& parameters) {
+    AttributionManager::Instance().SendCustomEvent(name, parameters);
+  };
+  hooks.isAdFree = [] { return UserManager::Instance().IsAdFree(); };
+  hooks.warnOfNoAd = &UITools::ShowADWarningTip;
+  hooks.deviceId = [] { return GlobalData::Instance().DeviceID(); };
+  hooks.setAdvertisingId = [](const std::string& id) { PlatformManager::PF().Gaid = id; };
+  hooks.timeText = &GameTool::GetTimeShow;
+  RegisterComponents<TAManager, AttributionManager, PluginManager, AdManager, IAPManager>();
 }
 
 }  // namespace
@@ -28,6 +55,7 @@ void GameApplication::InstallGame() {
   Host::Instance().version = VELMARSK_VERSION;
   Host::Instance().versionCode = VELMARSK_VERSION_CODE;
   HandCoreItsHooks();
+  InstallServiceWrappers();
   RegisterWidgets();
   RegisterComponents<Entry>();
 }

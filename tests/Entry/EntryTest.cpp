@@ -17,7 +17,9 @@ class EntryTest : public NetworkTest {
   EntryTest() {
     AddContent("Scenes/Login.xml",
                R"(<Scene><CommonTipsBase name="View"><Label name="TipsText"/></CommonTipsBase></Scene>)");
-    AddContent("Settings.json", JsonTool::ToText({{"assetCatalogue", server.Url("/catalogue.json")}}));
+    Json settings = Json::parse(*Assets::ReadBytes("Settings.json"));
+    settings["assetCatalogue"] = server.Url("/catalogue.json");
+    AddContent("Settings.json", JsonTool::ToText(settings));
     Log::Listeners() += {this, [this](Log::Level, std::string_view message) { log += fmt::format("{}\n", message); }};
   }
 

@@ -14,6 +14,7 @@ void GameTest::StartFramework() {
   TableManager::Instance().Init();
   LocalManager::Instance().FirstSetLanguage("en");
   LoadManager::UILoad(ResPath::UI_MANAGER);
+  LoadManager::UILoad("Prefab/UI/Base/RedDotManager");
 }
 
 }  // namespace velmarsk

@@ -11,16 +11,17 @@ namespace velmarsk {
 /// An application and a web server for it to talk to. The network runs on real time, so these tests wait for it.
 class NetworkTest : public EngineTest {
  protected:
-  /// Runs frames until `condition` holds. Throws when that takes unreasonably long.
+  /// Runs frames until `condition` holds. Throws when that takes unreasonably long. Frames of no length keep
+  /// the game's timers and clock out of the wait.
   template <class Condition>
-  void RunUntil(Condition condition) {
+  void RunUntil(Condition condition, float frameSeconds = Time::kFixedStep) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + seconds(20);
     while (!condition()) {
       if (steady_clock::now() > deadline) {
         throw Error("waited in vain");
       }
-      RunFrames();
+      RunFrames(1, frameSeconds);
       std::this_thread::sleep_for(milliseconds(1));
     }
   }

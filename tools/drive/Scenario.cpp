@@ -7,6 +7,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Services/Sandbox/Sandbox.h"
 #include "drive/Screen.h"
 
 namespace velmarsk {
@@ -104,6 +105,7 @@ void Scenario::Run(Words& words) {
       {"key", &Scenario::PressKey, true},
       {"type", &Scenario::Type, true},
       {"focus", &Scenario::Focus, true},
+      {"fault", &Scenario::Fault, true},
       {"shot", &Scenario::Shot, true},
       {"dump", &Scenario::Dump, true},
       {"monkey", &Scenario::Monkey, true},
@@ -219,6 +221,11 @@ void Scenario::Type(Words& words) {
 
 void Scenario::Focus(Words& words) {
   _player.Game().SetFocus(Either(words, "on", "off"));
+}
+
+void Scenario::Fault(Words& words) {
+  const auto fault = Parse<Sandbox::Fault>(words.Next("the fault"));
+  Sandbox::SetFault(fault, Either(words, "on", "off"));
 }
 
 void Scenario::Shot(Words& words) {

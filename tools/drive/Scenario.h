@@ -57,6 +57,7 @@ class Scenario : public Tracked {
   void PressKey(Words& words);
   void Type(Words& words);
   void Focus(Words& words);
+  void Fault(Words& words);
   void Shot(Words& words);
   void Dump(Words& words);
   void Monkey(Words& words);

@@ -4,9 +4,46 @@
 #include "Engine/Base/Log.h"
 
 namespace velmarsk {
+namespace {
+
+std::vector<std::string> FullKeysOf(std::string_view userId) {
+  const std::string prefix = LocalStorage::FullKey("", kPerDevice);
+  const std::string suffix = fmt::format("_{}", userId);
+  // This one only looks as if it belonged to a user "1001".
+  const std::string lookalike = LocalStorage::FullKey(LocalStorageId::ENERGY_BUY_TIMES_1001, kPerDevice);
+
+  std::vector<std::string> keys = Preferences::Instance().AllKeys();
+  std::erase_if(keys, [&](const std::string& key) {
+    return !key.starts_with(prefix) || !key.ends_with(suffix) || key == lookalike;
+  });
+  return keys;
+}
+
+}  // namespace
 
 std::string LocalStorage::FullKey(std::string_view key, bool isUser) {
   return isUser ? fmt::format("velmarsk_{}_{}", key, GameHooks::Instance().userId()) : fmt::format("velmarsk_{}", key);
+}
+
+int LocalStorage::GetClamped(std::string_view key, bool isUser, int fallback, int min, int max) {
+  const int stored = GetOr(key, isUser, fallback);
+  const int usable = std::max(min, std::min(stored, max));
+  if (usable != stored) {
+    Log::Warning("the stored value {} is out of range: {} is read as {}", FullKey(key, isUser), stored, usable);
+  }
+  return usable;
+}
+
+bool LocalStorage::HasUser(std::string_view userId) {
+  return !FullKeysOf(userId).empty();
+}
+
+void LocalStorage::CopyUser(std::string_view fromUserId, std::string_view toUserId) {
+  Preferences& preferences = Preferences::Instance();
+  for (const std::string& key : FullKeysOf(fromUserId)) {
+    const std::string stem = key.substr(0, key.size() - fromUserId.size());
+    preferences.Set(stem + std::string(toUserId), *preferences.Find(key));
+  }
 }
 
 void LocalStorage::SetAside(const std::string& fullKey, const Error& error) {

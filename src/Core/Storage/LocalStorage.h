@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Core/Json/JsonTool.h"
 #include "Core/Storage/LocalStorageId.h"
@@ -58,6 +59,29 @@ class LocalStorage {
   static T GetOr(std::string_view key, bool isUser, T fallback) {
     return TryGet<T>(key, isUser).value_or(std::move(fallback));
   }
+
+  /// Like GetOr, for a number that the game can only use between two bounds. One outside them is logged.
+  static int GetClamped(std::string_view key, bool isUser, int fallback, int min, int max);
+
+  /// Like TryGet, for a list of records: an unreadable one is left out, and costs the others nothing.
+  template <class Record>
+  static std::vector<Record> GetList(std::string_view key, bool isUser) {
+    std::vector<Record> records;
+    for (const Json& stored : GetOr<std::vector<Json>>(key, isUser, {})) {
+      try {
+        records.push_back(JsonTool::Read<Record>(stored));
+      } catch (const Error& error) {
+        const std::string fullKey = FullKey(key, isUser);
+        SetAside(fullKey, Error("a record of the stored value {} is unreadable: {}", fullKey, error.what()));
+      }
+    }
+    return records;
+  }
+
+  /// Whether any per-user value is stored for that user.
+  static bool HasUser(std::string_view userId);
+  /// Gives the second user a copy of every per-user value of the first.
+  static void CopyUser(std::string_view fromUserId, std::string_view toUserId);
 
  private:
   template <class T>

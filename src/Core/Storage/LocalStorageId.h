@@ -14,6 +14,7 @@ inline constexpr std::string_view VOLUME_EFFECT = "VOLUME_EFFECT";              
 inline constexpr std::string_view MUTE_MUSIC = "MUTE_MUSIC";                        // bool
 inline constexpr std::string_view MUTE_EFFECT = "MUTE_EFFECT";                      // bool
 inline constexpr std::string_view ENERGY_BUY_TIMES_1001 = "ENERGY_BUY_TIMES_1001";  // int, energy purchases
+inline constexpr std::string_view PAY_CLIENT_ORDERS = "PAY_CLIENT_ORDERS";          // list of orders
 
 // Per user
 inline constexpr std::string_view BattleChapter = "BattleChapter";    // int
@@ -26,6 +27,7 @@ inline constexpr std::string_view CDTime = "CD_TIME";                 // int64_t
 inline constexpr std::string_view GameTimeAccum = "GameTimeAccum";    // int, minutes played
 inline constexpr std::string_view RewardAdCount = "RewardAdCount";    // int, rewarded ads watched
 inline constexpr std::string_view GOLD_NUM = "GOLD_NUM";              // int64_t
+inline constexpr std::string_view DIAMOND_NUM = "DIAMOND_NUM";        // int64_t
 inline constexpr std::string_view ADD_ONE_ENERGY = "ADD_ONE_ENERGY";  // int64_t, time of the last energy point
 inline constexpr std::string_view ENERGY = "ENERGY";                  // int
 inline constexpr std::string_view LEVEL = "LEVEL";                    // int

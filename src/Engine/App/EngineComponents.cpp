@@ -12,6 +12,8 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Trail.h"
 #include "Engine/Scene/ComponentType.h"
+#include "Engine/Services/Sandbox/AdPlacard.h"
+#include "Engine/Services/Sandbox/StoreSheet.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Dropdown.h"
@@ -32,6 +34,7 @@ void RegisterEngineComponents() {
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
   RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider>();
+  RegisterComponents<StoreSheet, AdPlacard>();
 }
 
 }  // namespace velmarsk

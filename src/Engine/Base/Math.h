@@ -45,6 +45,15 @@ inline int RoundToInt(float value) {
   return TruncateToInt(std::nearbyint(value));
 }
 
+/// A sum that stops at the ends of its type, for amounts that come from a save or the server.
+template <std::signed_integral Int>
+Int SaturatingAdd(Int value, std::type_identity_t<Int> change) {
+  if (Int sum = 0; !__builtin_add_overflow(value, change, &sum)) {
+    return sum;
+  }
+  return change > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
 inline float Clamp01(float value) {
   return std::clamp(value, 0.0f, 1.0f);
 }

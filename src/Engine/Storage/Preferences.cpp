@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 #include <sqlite3.h>
@@ -214,6 +215,11 @@ Preferences::~Preferences() {
 std::optional<Preferences::Value> Preferences::Find(std::string_view key) const {
   const auto found = _values.find(key);
   return found == _values.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::string> Preferences::AllKeys() const {
+  const auto keys = _values | std::views::keys;
+  return {keys.begin(), keys.end()};
 }
 
 void Preferences::Set(std::string_view key, Value value) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Engine/Base/Registry.h"
 
@@ -31,6 +32,7 @@ class Preferences : public Singleton<Preferences> {
 
   bool Has(std::string_view key) const { return _values.contains(key); }
   std::optional<Value> Find(std::string_view key) const;
+  std::vector<std::string> AllKeys() const;
   /// Replaces what the key held, of whatever kind.
   void Set(std::string_view key, Value value);
 

@@ -5,23 +5,22 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Image.h"
 #include "Game/Common/UIManager.h"
+#include "Game/Const/ItemId.h"
 #include "Game/Const/ResPath.h"
 #include "Game/Table/TableManager.h"
 
 namespace velmarsk {
 namespace {
 
-constexpr int kExpItem = 990001;
-constexpr int kEnergyItem = 30001;
 constexpr int kMostIcons = 10;
 constexpr float kSprayRadius = 50;
 
 /// Two items are really currencies, and look and fly like them.
 FlyType ShownAs(FlyType type, int itemId) {
-  if (type == FlyType::Item && itemId == kExpItem) {
+  if (type == FlyType::Item && itemId == ItemId::Exp) {
     return FlyType::Exp;
   }
-  return type == FlyType::Item && itemId == kEnergyItem ? FlyType::Energy : type;
+  return type == FlyType::Item && itemId == ItemId::Energy ? FlyType::Energy : type;
 }
 
 std::optional<std::string> IconOf(FlyType type, int itemId) {

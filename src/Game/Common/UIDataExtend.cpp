@@ -4,8 +4,11 @@ namespace velmarsk {
 
 void UIDataExtend::Init() {
   RegisterCommonViews();
+  RegisterLoginViews();
+  RegisterRedDotViews();
   RegisterSceneViews();
   RegisterTipsViews();
+  RegisterUnLockViews();
 }
 
 }  // namespace velmarsk

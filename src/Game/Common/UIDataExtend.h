@@ -11,7 +11,10 @@ void Init();
 
 // One for each feature, defined in that feature's folder.
 void RegisterCommonViews();
+void RegisterLoginViews();
+void RegisterRedDotViews();
 void RegisterSceneViews();
 void RegisterTipsViews();
+void RegisterUnLockViews();
 
 }  // namespace velmarsk

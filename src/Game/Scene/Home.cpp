@@ -5,6 +5,7 @@
 #include "Core/Sound/SoundPath.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Const/ResPath.h"
+#include "Game/Pay/IAPManager.h"
 
 namespace velmarsk {
 
@@ -15,6 +16,7 @@ void Home::OnStart() {
     return;
   }
   LoadManager::UILoad(ResPath::MAINUI)->SetParent(windows.MainUILayer);
+  IAPManager::Instance().CheckAllConsume();
 }
 
 }  // namespace velmarsk

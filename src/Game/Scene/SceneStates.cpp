@@ -1,15 +1,20 @@
 #include "Game/Scene/SceneStates.h"
 
 #include "Game/Common/UIManager.h"
+#include "Game/UI/UnLock/UnLockManager.h"
+#include "Game/User/UserManager.h"
 
 namespace velmarsk {
 
 void HomeState::StateBegin() {
   UIManager::Instance().MainUILayer->SetActive(true);
+  UnLockManager::Instance().CheckUpdate();
 }
 
 void FightState::StateBegin() {
   UIManager::Instance().MainUILayer->SetActive(false);
+  UserManager& user = UserManager::Instance();
+  user.SetEnergy(user.Energy() - kEnergyCost);
 }
 
 void CarState::StateBegin() {

@@ -21,6 +21,9 @@ class HomeState : public ISceneState {
 /// A battle.
 class FightState : public ISceneState {
  public:
+  /// Taken once the scene has loaded, whatever started the battle and whether or not the player has that much.
+  static constexpr int kEnergyCost = 5;
+
   explicit FightState(SceneStateController& controller) : ISceneState(controller, "Fight") {}
   void StateBegin() override;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+namespace velmarsk::FightConst {
+
+/// What a modifier changes. Each value is the id of the attribute's TbBattleAttribute row.
+enum class AttributeCode {
+  Attack = 1001,
+  AttackPercentage = 1002,
+  Health = 1003,
+  HealthPercentage = 1004,
+  MovementSpeed = 1005,
+  MovementSpeedPercentage = 1006,
+  DamageIncrease = 1007,
+  DamageIncreasePercentage = 1008,
+  DamageReduction = 1009,
+  DamageReductionPercentage = 1010,
+  AttackFrequency = 1011,
+  ShotNumber = 1012,
+  BulletSize = 1013,
+  BulletSpeed = 1014,
+  DamageCoefficient = 1015,
+  DamageFrequency = 1016,
+  ShotTimes = 1017,
+  SurvivalTime = 1018,
+  ResurrectionTimes = 1019,
+  ItemRecoveryAmount = 1020,
+  ItemRecoveryPercentage = 1021,
+  InitialSkillCount = 1022,
+  SkillResetCount = 1023,
+  KillDrop = 1024,
+  VisionRangePercentage = 1025,
+  DefeatInvincibilityTime = 1026,
+  UpgradeHeal = 1027,
+  CriticalRate = 1028,
+  CriticalDamagePercentage = 1029,
+  TenfoldStrikeRate = 1030,
+  EquipBaseAttributePercentage = 1031,
+  ExperienceGainPercentage = 1032,
+  MagnetismPercentage = 1033,
+  BounceTimes = 1034,
+  BounceDamageFactor = 1035,
+  PenetrationTimes = 1036,
+  PenetrationDamageFactor = 1037,
+  CanBlock = 1038,
+  AttackFrequencyPercentage = 1039,
+  DamageFrequencyPercentage = 1040,
+  AttackRange = 1041,
+  DamageForUnBoss = 1046,
+  DamageForBoss = 1047,
+  CarBaseCarFuel = 2002,
+  CarDamageFuel = 2003,
+  CarMotoPower = 2004,
+  CarMaxSpeed = 2005,
+  CarBoostMaxFuel = 2006,
+  SkillGroupLevel = 20001,
+};
+
+enum class AttributeCalculateTypeEnum { Multiply = 1, Divide = 2, Add = 3, Sub = 4 };
+
+}  // namespace velmarsk::FightConst

@@ -1,0 +1,117 @@
+#include "Game/Login/LoginFlow.h"
+
+#include "Core/Event/EventCenter.h"
+#include "Core/Load/LoadManager.h"
+#include "Core/Net/NetManager.h"
+#include "Core/Storage/LocalStorage.h"
+#include "Engine/Base/Host.h"
+#include "Game/Car/CarManager.h"
+#include "Game/Common/UIManager.h"
+#include "Game/Const/ResPath.h"
+#include "Game/Data/GlobalData.h"
+#include "Game/Login/LoginFlowOptions.h"
+#include "Game/Login/LoginProgress.h"
+#include "Game/Login/LoginRequest.h"
+#include "Game/Login/TaskConnectServer.h"
+#include "Game/Login/TaskPlatformLogin.h"
+#include "Game/Login/TaskServerList.h"
+#include "Game/Scene/GameSceneManager.h"
+#include "Game/User/UserModels.h"
+
+namespace velmarsk {
+namespace {
+
+constexpr int kIntroCarId = 1;
+
+}  // namespace
+
+void LoginFlow::OnEnabled() {
+  ComponentBase::OnEnabled();
+  EventCenter& events = EventCenter::Instance();
+  events.On(EventId::RESOURCE_LOAD_COMPLETE, {this, &LoginFlow::StartLoginFlow});
+  events.On<LoginFlowOptionsData>(EventId::DEV_LOGIN_OK, {this, &LoginFlow::OnDevLoginOK});
+  events.On<bool>(EventId::FIRST_LOGIN_SERVER_COMPLETE, {this, &LoginFlow::OnFirstLoginServerComplete});
+
+  // This one stays, once, for the rest of the run: a socket that reopens in the lobby must log in too.
+  events.Off(EventId::START_LOGIN, &LoginFlow::OnStartLogin);
+  events.On(EventId::START_LOGIN, &LoginFlow::OnStartLogin);
+}
+
+void LoginFlow::OnDisabled() {
+  ComponentBase::OnDisabled();
+  EventCenter& events = EventCenter::Instance();
+  events.Off(EventId::RESOURCE_LOAD_COMPLETE, {this, &LoginFlow::StartLoginFlow});
+  events.Off<LoginFlowOptionsData>(EventId::DEV_LOGIN_OK, {this, &LoginFlow::OnDevLoginOK});
+  events.Off<bool>(EventId::FIRST_LOGIN_SERVER_COMPLETE, {this, &LoginFlow::OnFirstLoginServerComplete});
+}
+
+void LoginFlow::StartLoginFlow() {
+  UserModels::Load();
+  OnFirstLoginServerComplete(IsFirstLogin());
+}
+
+bool LoginFlow::IsFirstLogin() {
+  // Any value counts, even a damaged one.
+  if (Preferences::Instance().Find(LocalStorage::FullKey(LocalStorageId::IS_FIRST_LOGIN, kPerDevice))) {
+    return false;
+  }
+  LocalStorage::SetStorage(LocalStorageId::IS_FIRST_LOGIN, true, kPerDevice);
+  return true;
+}
+
+void LoginFlow::OnFirstLoginServerComplete(bool isRegister) {
+  if (isRegister) {
+    CarManager::Instance().FightParam = {.CarId = kIntroCarId, .IsRegisterFight = true};
+  }
+  GameSceneManager::Instance().SetState(isRegister ? SceneName::Car : SceneName::Home);
+}
+
+void LoginFlow::LoadDevLoginPanel() {
+  LoadManager::UILoadAsync(ResPath::DEV_LOGIN_OPTIONS,
+                           [](Ref<GameObject> panel) { panel->SetParent(UIManager::Instance().BaseLayer); });
+}
+
+void LoginFlow::OnDevLoginOK(const LoginFlowOptionsData& choice) {
+  GlobalData::Instance().DeviceIDByLocal = choice.deviceId;
+  if (choice.list.empty()) {
+    GlobalData::Instance().GameIp = choice.ip;
+    CreateIPLoginTasks();
+  } else {
+    CreateAutoLoginTasks();
+  }
+  StartLoginTasks();
+}
+
+void LoginFlow::InitTaskList() {
+  // The old chain's steps go with it, and so does any request that one of them waits for.
+  _loginTasks = std::make_unique<TaskList>("defaultTaskName");
+}
+
+void LoginFlow::CreateAutoLoginTasks() {
+  InitTaskList();
+  _loginTasks->Add(std::make_shared<TaskPlatformLogin>("TaskPlatformLogin"));
+  _loginTasks->Add(std::make_shared<TaskServerList>("TaskServerList"));
+  _loginTasks->Add(std::make_shared<TaskConnectServer>("TaskConnectServer"));
+}
+
+void LoginFlow::CreateIPLoginTasks() {
+  InitTaskList();
+  _loginTasks->Add(std::make_shared<TaskConnectServer>("TaskConnectServer"));
+}
+
+void LoginFlow::StartLoginTasks() const {
+  if (_loginTasks) {
+    _loginTasks->Begin();
+  }
+}
+
+void LoginFlow::OnStartLogin() {
+  Json body = LoginRequest::Body();
+  if (Host::Instance().isDebugBuild) {
+    GlobalData::Instance().JumpServer = false;
+  }
+  LoginProgress::Report(LoginProgress::kLoginSent);
+  NetManager::Instance().Send(RequestId::LOGIN, std::move(body));  // The reply is for the handler of its id.
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,15 @@
+#include "Core/View/RegisterView.h"
+#include "Game/Common/UIDataExtend.h"
+#include "Game/Login/Loading.h"
+#include "Game/Login/Login.h"
+#include "Game/Login/LoginFlow.h"
+
+namespace velmarsk {
+
+void RegisterLoginViews() {
+  RegisterView<LoginBase, Login>();
+  RegisterView<LoadingBase, Loading>();
+  RegisterComponents<LoginFlow>();
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,61 @@
+#include "Game/UI/Car/UserCarSkillUpgradeChecker.h"
+
+#include "Core/Event/EventCenter.h"
+#include "Game/Const/ItemId.h"
+#include "Game/Table/TableManager.h"
+#include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Car/Data/UserCarManager.h"
+#include "Game/User/UserItemManager.h"
+
+namespace velmarsk {
+namespace {
+
+bool CanUpgradeAnySkill(UserCar& car) {
+  const cfg::Car* row = car.GetTbCar();
+  if (!row) {
+    return false;
+  }
+  bool canUpgrade = false;
+  for (const int skillId : GameTool::ConvertStringTo1DArray1(row->Skill)) {
+    canUpgrade |= UserCarSkillUpgradeChecker::CanUpgrade(*car.GetOrAddSkill(skillId));
+  }
+  return canUpgrade;
+}
+
+}  // namespace
+
+void UserCarSkillUpgradeChecker::Init() {
+  OnResultChange = nullptr;
+  RefreshCouldUpgrade();
+  EventCenter& events = EventCenter::Instance();
+  events.On<int>(EventId::ITEM_CHANGE, {this, &UserCarSkillUpgradeChecker::OnItemChange});
+  // An upgrade is paid before the level rises, so the item's event alone would judge by the old price.
+  events.On<UserCarSkillPtr>(EventId::USER_CAR_SKILL_CHANGE, {this, &UserCarSkillUpgradeChecker::OnSkillChange});
+}
+
+bool UserCarSkillUpgradeChecker::CanUpgrade(const UserCarSkill& skill) {
+  const cfg::CarSkill* row = skill.GetTbSkill();
+  if (!row || skill.Level() >= row->Maxlv) {
+    return false;
+  }
+  const std::vector<int> prices = GameTool::ConvertStringTo1DArray1(row->Lvcost);
+  return skill.Level() < std::ssize(prices) && UserItemManager::Instance().CarSkillCurrency() >= prices[skill.Level()];
+}
+
+void UserCarSkillUpgradeChecker::RefreshCouldUpgrade() {
+  bool result = false;
+  for (const auto& [id, car] : UserCarManager::Instance().UserCars) {
+    result |= CanUpgradeAnySkill(*car);
+  }
+  if (std::exchange(CouldUpgrade, result) != result) {
+    OnResultChange(result);
+  }
+}
+
+void UserCarSkillUpgradeChecker::OnItemChange(int itemId) {
+  if (itemId == ItemId::CarSkillCurrency) {
+    RefreshCouldUpgrade();
+  }
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,59 @@
+#include "Core/Event/EventCenter.h"
+#include "Core/Util/Arguments.h"
+#include "Game/UI/Talent/TalentController.h"
+#include "Game/User/UserBuffAttributeManager.h"
+#include "Support/PlayerTest.h"
+
+namespace velmarsk {
+namespace {
+
+class TalentControllerTest : public PlayerTest {
+ protected:
+  TalentControllerTest() { Start(); }
+
+  static TalentController& Talents() { return TalentController::Instance(); }
+
+  static std::vector<int> RedDots() {
+    std::vector<int> ids = {10001, 10002, 10003, 20001, 20002};
+    std::erase_if(ids, [](int id) { return !Talents().IsShowRedDot(id); });
+    return ids;
+  }
+};
+
+TEST_F(TalentControllerTest, UnlocksEachKindToItsEndAndAppliesEveryBuffOnce) {
+  std::vector<std::pair<int, int>> heard;
+  const auto hear = [&](const Arguments& unlock) { heard.emplace_back(unlock.Get<int>(0), unlock.Get<int>(1)); };
+  EventCenter::Instance().On<Arguments>(EventId::TALENT_UNLOCK, {this, hear});
+  User().SetGoldCoins(500);
+  for (const int kind : {1, 2, 1, 2, 2, 1, 1}) {
+    Talents().UnlockTalent(kind);
+  }
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{10001, 1}, {10001, 2}, {10002, 1}, {10003, 2}, {10003, 1}}));
+
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(User().GoldCoins(), 380);
+    EXPECT_EQ(UserBuffAttributeManager::Instance().Attack(), 112);
+    EXPECT_EQ(UserBuffAttributeManager::Instance().Hp(), 550);
+    EXPECT_EQ(Talents().CurType1Row, TalentController::kFinished);
+    EXPECT_EQ(Talents().CurType2Row, TalentController::kFinished);
+    ComeBackAfter(1);
+  }
+}
+
+TEST_F(TalentControllerTest, ADotNeedsTheTurnThePriceAndTheLevel) {
+  EXPECT_THAT(RedDots(), ElementsAre(10001));
+  Talents().UnlockTalent(TalentController::kMain);
+  User().SetDiamond(25);
+  EXPECT_THAT(RedDots(), ElementsAre(20001));
+
+  User().SetGoldCoins(1000);
+  Talents().UnlockTalent(TalentController::kMain);
+  Talents().UnlockTalent(TalentController::kExtra);
+  EXPECT_THAT(RedDots(), IsEmpty());
+  User().Level = 2;
+  User().UpdateItem({1040001, 1});
+  EXPECT_THAT(RedDots(), ElementsAre(10003, 20002));
+}
+
+}  // namespace
+}  // namespace velmarsk
