@@ -2,6 +2,7 @@
 
 #include <any>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,12 @@ class Arguments {
   const T& Get(int index) const {
     const T* value = Find<T>(index);
     return value ? *value : throw Error("argument {} of {} is not a {}", index, Count(), TypeName<T>());
+  }
+
+  /// None for a nullptr and past the end. A value of another type throws.
+  template <class T>
+  std::optional<T> GetOptional(int index) const {
+    return index >= Count() || Find<std::nullptr_t>(index) ? std::nullopt : std::optional(Get<T>(index));
   }
 
  private:

@@ -20,6 +20,7 @@
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RecyclingList.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextInput.h"
@@ -31,7 +32,7 @@ void RegisterEngineComponents() {
   RegisterComponents<Animator, Skeleton, BoneFollower, AudioSource>();
   RegisterComponents<Camera, SpriteRenderer, Flipbook, LineStrip, Trail, Particles>();
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
-  RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView>();
+  RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView, RecyclingList>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
   RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider>();
   RegisterComponents<StoreSheet, AdPlacard>();

@@ -8,7 +8,6 @@ namespace velmarsk {
 namespace {
 
 // Rates are per second of unscaled time.
-constexpr float kFriction = 3;
 constexpr float kFrictionPastEnd = 30;
 constexpr float kSpring = 14;
 constexpr float kVelocitySmoothing = 20;
@@ -113,7 +112,7 @@ void ScrollView::Coast(float seconds) {
   const Vec2 inside = Clamp(position, Range());
   for (int axis = 0; axis < 2; ++axis) {
     const float excess = (position[axis] - inside[axis]) * std::exp(-kSpring * seconds);
-    _velocity[axis] *= std::exp(-(excess == 0 ? kFriction : kFrictionPastEnd) * seconds);
+    _velocity[axis] *= std::exp(-(excess == 0 ? friction : kFrictionPastEnd) * seconds);
     if (std::abs(_velocity[axis]) < kRestingSpeed) {
       _velocity[axis] = 0;
     }

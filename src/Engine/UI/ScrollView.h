@@ -16,6 +16,9 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// scroll, and setting it there does nothing.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
+  /// Of the content, in units a second.
+  Vec2 Velocity() const { return _velocity; }
+  void SetVelocity(Vec2 velocity) { _velocity = velocity; }
   void StopMoving() { _velocity = {}; }
 
   void OnBeginDrag(const PointerEvent& event) override;
@@ -26,19 +29,22 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
+  /// How fast coasting dies down, per second. At 0 it never does.
+  float friction = 3;
 
  protected:
   void WhenDisabled() override;
-
- private:
   void LateUpdate() override;
-  void Coast(float seconds);
 
   /// The local positions of the content at which it covers the viewport.
-  Rect Range() const;
+  virtual Rect Range() const;
   Vec2 Position() const;
   /// On the axes that scroll only.
   void MoveTo(Vec2 position);
+  bool IsDragging() const { return _dragging; }
+
+ private:
+  void Coast(float seconds);
   Vec2 ToViewport(Vec2 screenPoint) const;
 
   Ref<GameObject> _content;
@@ -48,7 +54,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Vec2 _lastPosition;
   Vec2 _velocity;
 
-  TEMPLATE_FIELDS(ScrollView, Component, _content, horizontal, vertical, inertia)
+  TEMPLATE_FIELDS(ScrollView, Component, _content, horizontal, vertical, inertia, friction)
 };
 
 }  // namespace velmarsk

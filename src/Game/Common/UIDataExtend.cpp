@@ -3,9 +3,16 @@
 namespace velmarsk {
 
 void UIDataExtend::Init() {
+  RegisterCarViews();
+  RegisterBagViews();
+  RegisterBattleViews();
+  RegisterChapterViews();
   RegisterCommonViews();
+  RegisterEnergyViews();
+  RegisterItemViews();
   RegisterLoginViews();
   RegisterRedDotViews();
+  RegisterMainUIViews();
   RegisterSceneViews();
   RegisterTipsViews();
   RegisterUnLockViews();

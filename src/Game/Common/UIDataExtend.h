@@ -10,9 +10,16 @@ void Init();
 }  // namespace UIDataExtend
 
 // One for each feature, defined in that feature's folder.
+void RegisterCarViews();
+void RegisterBagViews();
+void RegisterBattleViews();
+void RegisterChapterViews();
 void RegisterCommonViews();
+void RegisterEnergyViews();
+void RegisterItemViews();
 void RegisterLoginViews();
 void RegisterRedDotViews();
+void RegisterMainUIViews();
 void RegisterSceneViews();
 void RegisterTipsViews();
 void RegisterUnLockViews();

@@ -72,7 +72,7 @@ void LoginFlow::LoadDevLoginPanel() {
 }
 
 void LoginFlow::OnDevLoginOK(const LoginFlowOptionsData& choice) {
-  GlobalData::Instance().DeviceIDByLocal = choice.deviceId;
+  GlobalData::Instance().DeviceIDByLocal = choice.deviceId.empty() ? std::nullopt : std::optional(choice.deviceId);
   if (choice.list.empty()) {
     GlobalData::Instance().GameIp = choice.ip;
     CreateIPLoginTasks();

@@ -42,7 +42,7 @@ Json LoginRequest::Body() {
   body["platformVer"] = GlobalData::ShowGameVersion();
   body["containerType"] = isDebug ? "dev" : "android";
   body["appVersion"] = GlobalData::ShowGameVersion();
-  body["gaid"] = platform.Gaid.empty() ? Json() : Json(platform.Gaid);
+  body["gaid"] = platform.Gaid ? Json(*platform.Gaid) : Json();
   body["timeOffSet"] = SecondsAheadOfUtc();
   return body;
 }

@@ -1,4 +1,6 @@
 #include "Core/View/RegisterView.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Game/Common/UIDataExtend.h"
 #include "Game/Login/Loading.h"
 #include "Game/Login/Login.h"

@@ -37,7 +37,7 @@ HttpRequest MakeRequest() {
       {"platform", platform.PlatformSID()},
       {"appVersion", GlobalData::ShowGameVersion()},
       {"tag", "1"},
-      {"gaid", platform.Gaid},
+      {"gaid", platform.Gaid.value_or("")},
       {"af_deviceid", AttributionManager::Instance().AttributionDeviceId()},
       {"country", platform.GetCountry()},
   };

@@ -15,7 +15,7 @@ namespace velmarsk {
 
 // The orders are stored per device, as the store keeps its receipts.
 PayClientManager::PayClientManager()
-    : _orders(LocalStorage::GetOr(LocalStorageId::PAY_CLIENT_ORDERS, kPerDevice, std::vector<Order>())) {}
+    : _orders(LocalStorage::GetList<Order>(LocalStorageId::PAY_CLIENT_ORDERS, kPerDevice)) {}
 
 void PayClientManager::Init() {
   for (const Order& order : _orders) {

@@ -9,6 +9,7 @@
 #include "Game/Pay/IAPManager.h"
 #include "Game/Pay/PayClientManager.h"
 #include "Game/Tools/UITools.h"
+#include "Game/UI/Item/CommonRewardPopBase.h"
 
 namespace velmarsk {
 namespace {
@@ -86,6 +87,8 @@ void PayManager::PurchaseCallback(const std::string& receipt) {
 void PayManager::OnPayToServerResponse(const Json& verdict) {
   const int result = MemberOf<int>(verdict, "result");
   if (result == kGranted) {
+    // An incomplete reward throws, which must not leave the purchase pending.
+    Guard("purchase", [&] { CommonRewardPopBase::ShowView(JsonTool::Member(verdict, "resource")); });
     UITools::ShowWarningTip(KeyId::success_tips_buysuccess);
   }
   if (result == kGranted || result == kGrantedBefore) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velmarsk {
@@ -22,8 +23,8 @@ class IPlatform {
   virtual int GetVersionCode() const { return 1; }
   virtual void Vibrate() const {}
 
-  /// The advertising id; empty until the plug-ins have started, and on a device that gives none.
-  std::string Gaid;
+  /// The advertising id; none until the plug-ins have started, and empty on a device that gives none.
+  std::optional<std::string> Gaid;
 
  protected:
   /// Gives GlobalData the addresses of the services on the hosts that the settings name.

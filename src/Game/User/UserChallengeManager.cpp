@@ -1,5 +1,6 @@
 #include "Game/User/UserChallengeManager.h"
 
+#include "Engine/Base/Log.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/StoredRecords.h"
@@ -27,6 +28,10 @@ ChapterRecords<Record> LoadRecords(std::string_view key) {
   ChapterRecords<Record> records = StoredRecords::Load<Record>(key, &Record::TableId);
   for (const auto& [chapter, record] : records) {
     MendBoxes(*record, key);
+    if (record->MaxRemainHp < 0 || !Tables().TBPlayLevelMain.GetOrDefault(chapter)) {
+      Log::Warning("the stored list {} has an odd record for chapter {}", key, chapter);
+      record->MaxRemainHp = std::max(record->MaxRemainHp, 0);
+    }
   }
   return records;
 }

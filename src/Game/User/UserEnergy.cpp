@@ -64,7 +64,7 @@ void UserEnergy::Set(int value) {
   }
   _value = value;
   LocalStorage::SetStorage(LocalStorageId::ENERGY, value, kPerUser);
-  _user.OnEnergyChange(value);
+  _user.OnEnergyChange.CallGuarded("energy", value);
 }
 
 void UserEnergy::StartTimer() {

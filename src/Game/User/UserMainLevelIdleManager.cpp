@@ -1,6 +1,7 @@
 #include "Game/User/UserMainLevelIdleManager.h"
 
 #include "Core/Timer/TimerManager.h"
+#include "Engine/Base/Log.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/StoredRecords.h"
@@ -14,6 +15,9 @@ void UserMainLevelIdleManager::Load() {
 
   _records = StoredRecords::Load<UserMainLevelIdle>(LocalStorageId::USER_MAIN_LEVEL_IDLE, &UserMainLevelIdle::Id);
   for (const auto& [id, record] : _records) {
+    if (record->FreeNum < 0 || record->AdNum < 0 || !Tables().TbShopGold.GetOrDefault(id)) {
+      Log::Warning("the stored gold-shop claims have an odd record for offer {}", id);
+    }
     const bool isToday = record->LastReceiveTime >= midnight;
     record->FreeNum = isToday ? std::max(record->FreeNum, 0) : 0;
     record->AdNum = isToday ? std::max(record->AdNum, 0) : 0;

@@ -57,6 +57,7 @@ void UserManager::Init() {
   _goldCoins = LocalStorage::GetOr(LocalStorageId::GOLD_NUM, kPerUser, kStartingGold);
   _diamond = LocalStorage::GetOr<int64_t>(LocalStorageId::DIAMOND_NUM, kPerUser, 0);
   _chapter = LocalStorage::GetClamped(LocalStorageId::USER_CHAPTER, kPerUser, 1, 1, std::numeric_limits<int>::max());
+  ChapterSelected = _chapter;
   _isAdFree = LocalStorage::GetOr(LocalStorageId::USER_IS_AD_FREE, kPerUser, false);
   _level.Load();
   ExchangeStages.clear();
@@ -94,7 +95,6 @@ void UserManager::SwitchAccount(const std::string& uid) {
 
 void UserManager::ForgetUnstoredState() {
   UserInfo.reset();
-  ChapterSelected = 1;
   ChapterRewardReceived.clear();
   GoldChallengeTimes = 0;
   DailyChallengeBattleId = 0;
@@ -108,7 +108,12 @@ void UserManager::AnnounceAll() {
   OnEnergyChange(Energy());
   OnDiamondChange(_diamond);
   OnGoldCoinsChange(_goldCoins);
-  EventCenter::Instance().Emit(EventId::GOLDS_UPDATE);
+  EventCenter& events = EventCenter::Instance();
+  events.Emit(EventId::GOLDS_UPDATE);
+  events.Emit(EventId::BATTLE_MAIN_LEVEL_SELECTED);
+  events.Emit<int>(EventId::ENERGY_BUY_UPDATE, AdEnergyBuyTimes());
+  // The bag has announced this already, but before the cars whose upgrades it pays for were loaded.
+  events.Emit<int>(EventId::ITEM_CHANGE, ItemId::CarSkillCurrency);
 }
 
 void UserManager::TakeServerRecords(const TServerDataLogin& data) {

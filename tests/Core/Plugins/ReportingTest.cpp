@@ -35,7 +35,7 @@ TEST_F(ReportingTest, ServicesStartOnceAndOutlastTheirScene) {
   }
   EXPECT_THAT(Scene::Instance().FindComponents<AttributionManager>(), SizeIs(1));
   EXPECT_THAT(Logged("AttributionData"), IsEmpty()) << "the install is organic";
-  EXPECT_NE(PlatformManager::PF().Gaid, "");
+  EXPECT_NE(PlatformManager::PF().Gaid.value_or(""), "");
 }
 
 TEST_F(ReportingTest, FailingServicesDisturbNothing) {

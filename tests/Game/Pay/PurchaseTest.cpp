@@ -306,7 +306,9 @@ TEST_F(PurchaseTest, GiftPackIsUploadedAndConsumedOnlyOnAVerdict) {
 
   UIManager::Instance().DisAble = false;
   for (const auto& [result, pending, isTipShown] : {std::tuple(2, 1, false), {3, 0, false}, {1, 0, true}}) {
-    const Json verdict = {{"result", result}, {"orderId", receipt.orderId}};
+    const Json verdict = {{"result", result},
+                          {"orderId", receipt.orderId},
+                          {"resource", {{"resource", Json::object()}, {"items", Json::array()}}}};
     EventCenter::Instance().Emit<Json>(EventId::PAY_TO_SERVER_RESPONSE, verdict);
     RunSeconds(0.4f);
     EXPECT_THAT(Pending(), SizeIs(pending));

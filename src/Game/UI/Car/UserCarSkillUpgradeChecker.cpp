@@ -34,12 +34,8 @@ void UserCarSkillUpgradeChecker::Init() {
 }
 
 bool UserCarSkillUpgradeChecker::CanUpgrade(const UserCarSkill& skill) {
-  const cfg::CarSkill* row = skill.GetTbSkill();
-  if (!row || skill.Level() >= row->Maxlv) {
-    return false;
-  }
-  const std::vector<int> prices = GameTool::ConvertStringTo1DArray1(row->Lvcost);
-  return skill.Level() < std::ssize(prices) && UserItemManager::Instance().CarSkillCurrency() >= prices[skill.Level()];
+  const std::optional<int> price = skill.NextPrice();
+  return price && UserItemManager::Instance().CarSkillCurrency() >= *price;
 }
 
 void UserCarSkillUpgradeChecker::RefreshCouldUpgrade() {

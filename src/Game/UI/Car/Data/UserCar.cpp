@@ -64,6 +64,14 @@ void UserCar::Save() {
   LocalStorage::SetStorage(LocalStorageId::USER_CAR, stored, kPerUser);
 }
 
+UserCar::DistanceMark UserCar::GetDistanceMark(int box) {
+  const GameTool::IntRows marks = GameTool::ConvertStringTo2DArray1(GameTool::DataConfigText(kDistanceMarksConfig));
+  if (box >= std::ssize(marks) || marks[box].size() < 2) {
+    throw Error("TbDataConfig {} lacks the distance or the reward of box {}", kDistanceMarksConfig, box);
+  }
+  return {marks[box][0], marks[box][1]};
+}
+
 const cfg::Car* UserCar::GetTbCar() const {
   return Tables().TBCar.GetOrDefault(CarId);
 }

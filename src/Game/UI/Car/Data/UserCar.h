@@ -26,12 +26,20 @@ class UserCar {
   /// The PartType of a gun, and so its place among a car's skins.
   static constexpr int kGunPart = 1;
 
+  /// Where a distance box stands, the same for every car, and what it holds.
+  struct DistanceMark {
+    int distance;
+    int rewardId;
+  };
+
   explicit UserCar(int carId) : CarId(carId) {}
 
   /// The stored cars, without their skills. One without a row is kept.
   static UserCarMap Load();
   /// Stores all cars, without their skills.
   static void Save();
+  /// Throws when the tables have no such mark.
+  static DistanceMark GetDistanceMark(int box);
 
   /// Null when there is no such row.
   const cfg::Car* GetTbCar() const;

@@ -45,6 +45,19 @@ const cfg::CarSkill* UserCarSkill::GetTbSkill() const {
   return Tables().TBCarSkill.GetOrDefault(SkillId);
 }
 
+const cfg::CarSkill& UserCarSkill::Row() const {
+  return Tables().TBCarSkill.Get(SkillId);
+}
+
+std::optional<int> UserCarSkill::NextPrice() const {
+  const cfg::CarSkill* row = GetTbSkill();
+  if (!row || _level >= row->Maxlv) {
+    return std::nullopt;
+  }
+  const std::vector<int> prices = GameTool::ConvertStringTo1DArray1(row->Lvcost);
+  return _level < std::ssize(prices) ? std::optional(prices[_level]) : std::nullopt;
+}
+
 void UserCarSkill::SetLevel(int level) {
   _level = level;
   RefreshSkillAttribute();

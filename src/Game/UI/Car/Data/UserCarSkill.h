@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Core/Json/Json.h"
@@ -38,6 +39,10 @@ class UserCarSkill {
 
   /// Null when there is no such row.
   const cfg::CarSkill* GetTbSkill() const;
+  /// Throws when there is none.
+  const cfg::CarSkill& Row() const;
+  /// In car parts. None at the top level, and without a row or a price.
+  std::optional<int> NextPrice() const;
 
   /// 0 until it is learnt.
   int Level() const { return _level; }

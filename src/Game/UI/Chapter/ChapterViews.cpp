@@ -1,0 +1,18 @@
+#include "Core/Text/TextPlus.h"
+#include "Core/View/RegisterView.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Common/UIDataExtend.h"
+#include "Game/UI/Chapter/ItemMainLevelSelect.h"
+#include "Game/UI/Chapter/MainLevelScrollView.h"
+#include "Game/UI/Chapter/MainLevelSelect.h"
+
+namespace velmarsk {
+
+void RegisterChapterViews() {
+  RegisterView<MainLevelSelectBase, MainLevelSelect>();
+  RegisterView<ItemMainLevelSelectBase, ItemMainLevelSelect>();
+  RegisterComponents<MainLevelScrollView>();
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,134 @@
+#include "Game/UI/MainUI/MainUI.h"
+
+#include "Core/Event/EventCenter.h"
+#include "Core/Storage/LocalStorage.h"
+#include "Core/Timer/TimerManager.h"
+#include "Engine/UI/Toggle.h"
+#include "Game/Common/UIManager.h"
+#include "Game/Const/ItemId.h"
+#include "Game/Const/KeyId.h"
+#include "Game/Tools/GameToolCells.h"
+#include "Game/Tools/UITools.h"
+#include "Game/UI/RedDotSystem/RedDotManager.h"
+#include "Game/UI/UnLock/UnLockManager.h"
+#include "Game/User/UserItemManager.h"
+#include "Game/User/UserManager.h"
+
+namespace velmarsk {
+namespace {
+
+// What the plus on a counter passes, and the guide rows that lead to the two shops.
+constexpr int kBuyGems = 1;
+constexpr int kBuyGold = 2;
+constexpr int kBuyEnergy = 3;
+constexpr int kGemShopGuide = 201;
+constexpr int kGoldShopGuide = 202;
+
+constexpr int kPatrolReminderMinutes = 801;
+
+Task<> WaitForCall(float seconds, Action action) {
+  co_await Wait::Seconds(seconds);
+  action();
+}
+
+}  // namespace
+
+void MainUI::OnBase() {
+  _view->BottomToggleChanged = {this, &MainUI::OnBottomToggleChanged};
+  _view->JumpToStoreClicked = {this, &MainUI::OnJumpToStoreClick};
+  _view->GoldChallengeClicked = [] { UIManager::Instance().OpenUI(UIDataInfo::PlayChallengeDailyEventMain); };
+  _view->OnCarPartsAction = [] { UITools::ShowWarningTip(KeyId::error_tips_guide_vehicleparts); };
+  UIManager::Instance().MainUI = this;
+}
+
+void MainUI::OnEnabled() {
+  EventCenter& events = EventCenter::Instance();
+  events.On<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
+  events.On<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
+  events.On<int>(EventId::MAIN_UI_TOGGLE, {this, &MainUI::SelectTab});
+  OnItemChange(ItemId::CarSkillCurrency);  // Parts won while the screen was hidden went unheard.
+}
+
+void MainUI::OnDisabled() {
+  EventCenter& events = EventCenter::Instance();
+  events.Off<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
+  events.Off<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
+  events.Off<int>(EventId::MAIN_UI_TOGGLE, {this, &MainUI::SelectTab});
+}
+
+void MainUI::OnStart() {
+  UserManager& user = UserManager::Instance();
+  _view->SetName(user.Name());
+  _view->SetLevel(user.Level);
+  _view->SetExp(user.Exp);
+  _view->SetEnergyNum(user.Energy());
+  _view->SetGemNum(user.Diamond());
+  _view->SeGoldNum(user.GoldCoins());
+  user.OnLevelChange += {_view, &MainUIBase::SetLevel};
+  user.OnExpChange += {_view, &MainUIBase::SetExp};
+  user.OnEnergyChange += {_view, &MainUIBase::SetEnergyNum};
+  user.OnDiamondChange += {_view, &MainUIBase::SetGemNum};
+  user.OnGoldCoinsChange += {_view, &MainUIBase::SeGoldNum};
+
+  if (UnLockManager::Instance().CheckUnLock(FunctionType::PATROL)) {
+    InitBasicInfo();
+  }
+}
+
+void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
+  if (!isOn) {
+    return;
+  }
+  // Even the page that shows already is hidden first, so that it refreshes as on any visit.
+  const std::array pages = {_view->mainStoreUI, _view->EquipMain,  _view->mainUI,
+                            _view->PlayerSkill, _view->TalentMain, _view->mainUICar};
+  for (const Ref<GameObject> page : pages) {
+    page->SetActive(false);
+  }
+
+  const bool showsGenes = tab == MainTab::Store || tab == MainTab::Talents;
+  _view->energyBar->SetActive(!showsGenes);
+  _view->geneBar->SetActive(showsGenes);
+  _view->goldBar->SetActive(tab != MainTab::Car);
+  _view->carPartsBar->SetActive(tab == MainTab::Car);
+
+  pages.at(tab - 1)->SetActive(true);
+}
+
+void MainUI::SelectTab(int tab) const {
+  _view->ToggleOf(tab).SetOn(true);
+  OnBottomToggleChanged(tab, true);
+}
+
+void MainUI::OnJumpToStoreClick(int type) const {
+  if (type == kBuyGems || type == kBuyGold) {
+    UIManager::Instance().Redirect(type == kBuyGems ? kGemShopGuide : kGoldShopGuide);
+  } else if (type == kBuyEnergy) {
+    UIManager::Instance().OpenUI(UIDataInfo::EnergyBuy);
+  }
+}
+
+void MainUI::OnItemChange(int itemId) const {
+  if (itemId == ItemId::CarSkillCurrency) {
+    _view->SetCarParts(UserItemManager::Instance().CarSkillCurrency());
+  }
+}
+
+void MainUI::HideMenu(bool isHidden) const {
+  _view->menuToggleGroup->SetActive(!isHidden);
+  _view->expNode->SetActive(!isHidden);
+  _view->energyBar->SetActive(!isHidden);
+}
+
+/// Lights the patrol's red dot once its last claim is long enough ago, and at once if there has been none.
+void MainUI::InitBasicInfo() {
+  const int64_t now = TimerManager::TimeNow();
+  const double elapsed =
+      static_cast<double>(now) - static_cast<double>(LocalStorage::GetOr(LocalStorageId::CDTime, kPerUser, now));
+  const double cooldown = GameTool::GetDataConfig<int>(kPatrolReminderMinutes) * 60.0;
+  const double delay = elapsed == 0 ? 0 : std::max(0.0, cooldown - elapsed);
+  const Action mark = [] { RedDotManager::Instance().MarkRedDot("PatrolEarningChildren", true); };
+  Routines::Start(this, WaitForCall(static_cast<float>(delay), mark));
+}
+
+}  // namespace velmarsk

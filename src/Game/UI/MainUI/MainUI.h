@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Game/UI/MainUI/MainUIBase.h"
+
+namespace velmarsk {
+
+/// What MAIN_UI_TOGGLE carries.
+namespace MainTab {
+inline constexpr int Store = 1;
+inline constexpr int Equipment = 2;
+inline constexpr int Battle = 3;
+inline constexpr int Skills = 4;
+inline constexpr int Talents = 5;
+inline constexpr int Car = 6;
+}  // namespace MainTab
+
+/// Switches the main screen's pages and keeps its counters true. There is one for the whole run: it is only hidden
+/// during a battle or a car run, and its counters follow the player even then.
+class MainUI : public LogicOf<MainUIBase> {
+ public:
+  void OnBase() override;
+  void OnEnabled() override;
+  void OnStart() override;
+  void OnDisabled() override;
+
+  void SetChChestRedPoint(bool isShown) const { _view->chChestRedPoint->SetActive(isShown); }
+
+ private:
+  void OnBottomToggleChanged(int tab, bool isOn) const;
+  void SelectTab(int tab) const;
+  void OnJumpToStoreClick(int type) const;
+  void OnItemChange(int itemId) const;
+  void HideMenu(bool isHidden) const;
+  void InitBasicInfo();
+};
+
+}  // namespace velmarsk
