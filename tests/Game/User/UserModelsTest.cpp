@@ -125,7 +125,7 @@ TEST_F(UserModelsTest, AnotherAccountGetsItsOwnSaveAndNeitherIsHarmed) {
 
   LogIn("42");
   EXPECT_EQ(goldShown, 100);
-  EXPECT_THAT(itemsShown, ElementsAre(1040001));
+  EXPECT_THAT(itemsShown, ElementsAre(1040001, 1090001));
   RunSeconds(30);
   EXPECT_EQ(Summary(), kNew);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::PlayerLevelUpPop));
