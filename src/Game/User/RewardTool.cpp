@@ -10,8 +10,8 @@
 namespace velmarsk {
 namespace {
 
-/// In TbReward, lower ids are resources.
-constexpr int kFirstItemId = 100;
+/// In TbReward, ids up to this one are resources.
+constexpr int kLastResourceId = 100;
 
 void AddRow(TReward& reward, int rewardId) {
   const cfg::TbReward& table = Tables().TbReward;
@@ -19,7 +19,7 @@ void AddRow(TReward& reward, int rewardId) {
   for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(row.Content)) {
     const int id = entry.front();
     const int amount = table.EntryOf(row, entry, 1);
-    if (id < kFirstItemId) {
+    if (id <= kLastResourceId) {
       reward.resource[id] = SaturatingAdd(reward.resource[id], amount);
     } else {
       reward.items.push_back({id, amount});

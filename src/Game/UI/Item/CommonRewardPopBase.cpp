@@ -16,6 +16,8 @@ int AmountOf(const Json& reward, int resourceId) {
 }  // namespace
 
 void CommonRewardPopBase::ShowView(const Json& reward, const std::vector<TItem>& extraItems) {
+  // A malformed reward is refused whole, before anything is credited.
+  TReward shown = GetTReward(reward);
   const int gold = AmountOf(reward, ResourceType::Gold);
   const int diamonds = AmountOf(reward, ResourceType::Diamond);
   UserManager& user = UserManager::Instance();
@@ -26,7 +28,6 @@ void CommonRewardPopBase::ShowView(const Json& reward, const std::vector<TItem>&
     user.SetDiamond(user.Diamond() + diamonds);
   }
 
-  TReward shown = GetTReward(reward);
   shown.items.insert(shown.items.end(), extraItems.begin(), extraItems.end());
   if (gold != 0 || diamonds != 0 || !shown.items.empty()) {
     UIManager::Instance().OpenUI(UIDataInfo::CommonRewardPop, {shown});

@@ -11,7 +11,7 @@ namespace velmarsk {
 class CommonRewardPopBase : public BaseUI {
  public:
   /// Credits the gold and diamonds of a server's reward object, and shows it unless it is empty; its items come by
-  /// push. One without "resource" or "items" is credited as far as it goes, and then throws.
+  /// push. One without "resource" or "items" throws, and nothing is credited.
   static void ShowView(const Json& reward, const std::vector<TItem>& extraItems = {});
   /// Always lists gold and diamonds, and each piece of equipment as an item. Throws for an incomplete object.
   static TReward GetTReward(const Json& reward);

@@ -43,6 +43,12 @@ void RedDotChecker::WhenWoken() {
   _checker->OnResultChange += {this, &RedDotChecker::Mark};
 }
 
+void RedDotChecker::WhenDestroyed() {
+  if (_checker) {
+    _checker->OnResultChange -= {this, &RedDotChecker::Mark};
+  }
+}
+
 void RedDotChecker::Mark(bool result) {
   RedDotManager::Instance().MarkRedDot(RedDotKey, result);
 }

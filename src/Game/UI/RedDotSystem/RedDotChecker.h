@@ -28,6 +28,7 @@ class RedDotChecker : public Component {
 
  protected:
   void WhenWoken() override;
+  void WhenDestroyed() override;
   void WhenStarted() override { Mark(_checker->Result()); }
 
  private:

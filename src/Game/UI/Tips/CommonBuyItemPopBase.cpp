@@ -12,6 +12,20 @@
 
 namespace velmarsk {
 
+namespace {
+
+/// The currency's picture; a currency without a row shows none, and the dialog is filled all the same.
+std::string IconOf(int currencyId, int lastResourceId) {
+  if (currencyId <= lastResourceId) {
+    const cfg::Res* resource = Tables().TbRes.GetOrDefault(currencyId);
+    return resource ? resource->Icon : "";
+  }
+  const cfg::Item* item = Tables().TbItem.GetOrDefault(currencyId);
+  return item ? item->Icon : "";
+}
+
+}  // namespace
+
 void CommonBuyItemPopBase::Init(std::string_view title, const std::optional<ItemPropData>& goods, std::string_view cost,
                                 const Action& onCancel, const Action& onConfirm) {
   constexpr int kLastResourceId = 100;
@@ -21,7 +35,7 @@ void CommonBuyItemPopBase::Init(std::string_view title, const std::optional<Item
   }
   const int id = parts[0];
   _titleText->SetText(LocalManager::GetText(title));
-  SetPriceIcon(UITools::GetIconSprite(id <= kLastResourceId ? Tables().TbRes[id].Icon : Tables().TbItem[id].Icon));
+  SetPriceIcon(UITools::GetIconSprite(IconOf(id, kLastResourceId)));
   SetData(id, parts[1]);
   _itemProp->SetActive(goods.has_value());
   _itemProp->OnUpdateView(goods);

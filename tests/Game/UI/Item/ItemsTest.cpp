@@ -168,6 +168,17 @@ TEST_F(ItemsTest, PacksAreSharedOutAndTheReplyIsCreditedAfterTheWindowHasGone) {
   EXPECT_EQ(User().GoldCoins(), 70);
 }
 
+TEST_F(ItemsTest, AMalformedServerRewardIsRefusedBeforeAnythingIsCredited) {
+  EXPECT_THAT(ErrorOf([] { CommonRewardPopBase::ShowView(Json::parse(R"({"resource":{"1":50}})")); }),
+              HasSubstr("needs both"));
+  EXPECT_EQ(User().GoldCoins(), 0);
+  CommonRewardPopBase::ShowView(Json::parse(R"({"resource":{"1":50,"2":3},"items":[]})"));
+  RunSeconds(0.5f);
+  EXPECT_EQ(User().GoldCoins(), 50);
+  EXPECT_EQ(User().Diamond(), 3);
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::CommonRewardPop));
+}
+
 TEST_F(ItemsTest, TheChestBubbleHidesAtAPressOutsideItsCells) {
   const auto bubble = Place<CommonChestBubbleBase>("Prefab/UI/Common/CommonChestBubble");
   bubble->SetActive(true);
@@ -213,6 +224,21 @@ TEST_F(ItemsTest, TheTipsDialogClosesBeforeItRunsTheAction) {
   EXPECT_EQ(wasOpen, false);
 }
 
+TEST_F(ItemsTest, TheTipsDialogStaysEmptyForAnyOtherShapeOfArguments) {
+  const std::vector<Arguments> wrong = {
+      {},
+      {"Title", "Text", "No", "Yes", "Extra"},
+      {CommonTipsType::Ad, "Title", "Text", "No", "Yes"},
+      {static_cast<CommonTipsType>(3), "Title", "Text", "No", "Yes", nullptr, nullptr},
+  };
+  for (const Arguments& para : wrong) {
+    Open(UIDataInfo::CommonTipsPop, para);
+    EXPECT_EQ(TextAt("CommonTipsPop/Panel/Banner/Title"), "") << para.Count();
+    Windows().CloseUI(UIDataInfo::CommonTipsPop);
+    RunSeconds(0.5f);
+  }
+}
+
 TEST_F(ItemsTest, TheBuyDialogRefusesTheShortAndStaysOpenForTheBuyer) {
   int bought = 0;
   const Arguments offer = {"Buy", ItemPropData{kKey, 2}, "2|100", nullptr, Action(this, [&] { ++bought; })};
@@ -228,6 +254,11 @@ TEST_F(ItemsTest, TheBuyDialogRefusesTheShortAndStaysOpenForTheBuyer) {
   Tap("Confirm");
   EXPECT_EQ(bought, 1);
   EXPECT_TRUE(Windows().IsOpen(UIDataInfo::CommonBuyItemPop));
+  Tap("Cancel");
+
+  // A currency that no table knows still fills the dialog, without a picture.
+  Open(UIDataInfo::CommonBuyItemPop, {"Buy", nullptr, "99|7", nullptr, nullptr});
+  EXPECT_EQ(TextAt("CommonBuyItemPop/Panel/Banner/Title"), "Buy");
 }
 
 TEST_F(ItemsTest, EnergyCostsMoreEachTimeUntilThePricesRunOut) {
