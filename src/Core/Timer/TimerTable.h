@@ -28,6 +28,7 @@ class TimerTable {
   std::shared_ptr<TimerComponent> Find(int tag) const;
   void Remove(int tag) { _timers.erase(tag); }
   void Clear() { _timers.clear(); }
+  bool Empty() const { return _timers.empty(); }
 
   /// Fires each timer that is due, once at most and in the order of the tags. An action that throws is logged and costs
   /// the others nothing. A timer that is removed meanwhile still fires in this pass.

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "Engine/Base/Registry.h"
+#include "Engine/Base/Task.h"
 
 namespace velmarsk {
+
+struct ISocketPack;
 
 /// What the next battle is, or the current one. Whoever starts a battle fills it in before changing the scene.
 struct FightParam {
@@ -20,10 +23,42 @@ struct FightParam {
   int TableId = 0;
 };
 
-/// Owns the battle.
+/// The one way into a battle. It lives for the whole run and serves every battle: it keeps the launch parameters, owns
+/// the pause and its broadcast, and decides between the revive offer and defeat.
 class FightManager : public Singleton<FightManager> {
  public:
+  // The two kinds of request 400 that the lobby sends at its start.
+  static constexpr int kMainLevelBattle = 1;
+  static constexpr int kGoldBattle = 3;
+
+  int BattleId() const { return FightParam.FightLevelID; }
+
+  /// Each broadcasts PAUSE_BEHAVIOUR_EVENT, and only on a change.
+  void PauseFight();
+  void ResumeFight();
+
+  /// The revive window's success: the role comes back half a second of game time later, and the battle goes on.
+  void RevivalRole();
+  /// Stored revive counts come only from the server's replies.
+  void SetReviveAliensCount(int /*count*/) {}
+  /// The reply to a revive: its "reviveAliensNum", or 0 when it cannot be read.
+  void CallBack(const ISocketPack& pack);
+
+  /// Asks the server for the chapter reached and the gold challenge's tries, at each start of the lobby. Offline the
+  /// requests wait unanswered.
+  void BattleMainLevelGet();
+
   velmarsk::FightParam FightParam;
+  bool IsPause = false;
+  /// From the role's death until a revive completes.
+  bool IsDied = false;
+  /// The revives that the player has left. Only a revive reply sets it.
+  int ReviveAliensCount = 0;
+
+ private:
+  Task<> RevivalRoleComplete();
+  void OnMainLevelReply(const ISocketPack& pack);
+  void OnGoldLevelReply(const ISocketPack& pack);
 };
 
 }  // namespace velmarsk
