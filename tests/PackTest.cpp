@@ -74,6 +74,13 @@ TEST_F(PackTest, EveryTextPictureAndRowThatATableNamesExists) {
     ExpectPicture("Image/Guide/" + feature.Icon);
     EXPECT_TRUE(Assets::Require<Template>("Prefab/UI/MainUI/MainUI")->Root().Find(feature.BtnPath)) << feature.BtnPath;
   }
+  for (const cfg::PlayerTalent& talent : Tables().TbPlayerTalent.DataList()) {
+    ExpectText(talent.Name);
+    ExpectText(talent.Desc);
+    ExpectText(talent.Desc2);
+    ExpectPicture("Image/Talent/" + talent.Icon);
+    ExpectPicture("Image/Talent/" + talent.Icon + "_Gray");
+  }
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ int NextRow(int kind, const std::optional<TTalent>& last) {
   return TalentController::kFinished;
 }
 
-/// A row below the kind's first counts as no progress, and one beyond its last as the last.
+/// A row below the kind's first counts as no progress, and one beyond its last as the last, so that a save from a
+/// longer tree finds the kind finished rather than pointing past the table.
 std::optional<TTalent> LoadProgress(std::string_view key, int firstRow, int lastRow) {
   const std::optional<TTalent> stored = LocalStorage::TryGet<TTalent>(key, kPerUser);
   if (!stored || (stored->row >= firstRow && stored->row <= lastRow)) {
@@ -54,6 +55,11 @@ void TalentController::Init() {
 }
 
 void TalentController::ReadTable() {
+  // Init runs again after every login, so nothing of the last account may stay.
+  ExtraTalent.clear();
+  MaxType1Row = 0;
+  MinType2Row = 0;
+  MaxType2Row = 0;
   for (const cfg::PlayerTalent& talent : Tables().TbPlayerTalent.DataList()) {
     if (talent.Type == kExtra) {
       ExtraTalent.try_emplace(talent.Row, &talent);

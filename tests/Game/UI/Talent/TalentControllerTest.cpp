@@ -55,5 +55,47 @@ TEST_F(TalentControllerTest, ADotNeedsTheTurnThePriceAndTheLevel) {
   EXPECT_THAT(RedDots(), ElementsAre(10003, 20002));
 }
 
+struct StoredProgress {
+  const char* main;
+  const char* extra;
+  int mainRow;
+  int extraRow;
+};
+
+// The small table has main rows 1 to 3, and extra talents on rows 1 and 3.
+constexpr int kDone = TalentController::kFinished;
+constexpr StoredProgress kStoredProgress[] = {
+    {nullptr, nullptr, 1, 1},
+    {R"({"type":1,"row":2})", R"({"type":2,"row":1})", 3, 3},
+    {R"({"type":1,"row":3})", R"({"type":2,"row":3})", kDone, kDone},
+    // From a longer tree, or damaged: past the end is finished, before the start is nothing yet.
+    {R"({"type":1,"row":7})", R"({"type":2,"row":2147483647})", kDone, kDone},
+    {R"({"type":1,"row":0})", R"({"type":2,"row":-4})", 1, 1},
+};
+
+class StoredTalentTest : public PlayerTest, public ::testing::WithParamInterface<StoredProgress> {};
+
+TEST_P(StoredTalentTest, TheSaveGivesTheNextRowOfEachKindAndAFinishedKindStaysFinished) {
+  const StoredProgress& stored = GetParam();
+  if (stored.main) {
+    Seed("TALENT_TYPE_1", stored.main);
+    Seed("TALENT_TYPE_2", stored.extra);
+  }
+  Start();
+  TalentController& talents = TalentController::Instance();
+  EXPECT_EQ(talents.CurType1Row, stored.mainRow);
+  EXPECT_EQ(talents.CurType2Row, stored.extraRow);
+
+  int heard = 0;
+  EventCenter::Instance().On<Arguments>(EventId::TALENT_UNLOCK, {this, [&](const Arguments&) { ++heard; }});
+  const int64_t gold = User().GoldCoins();
+  talents.UnlockTalent(TalentController::kMain);
+  talents.UnlockTalent(TalentController::kExtra);
+  EXPECT_EQ(heard, (stored.mainRow != kDone) + (stored.extraRow != kDone));
+  EXPECT_EQ(User().GoldCoins() < gold, stored.mainRow != kDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoredTalentTest, ::testing::ValuesIn(kStoredProgress));
+
 }  // namespace
 }  // namespace velmarsk
