@@ -1,10 +1,15 @@
+#include <ranges>
+
+#include "Core/Sound/SoundPath.h"
 #include "Core/Text/TextPlus.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Widgets/ButtonPlus.h"
 #include "Support/GameTest.h"
 
 namespace velmarsk {
@@ -24,6 +29,54 @@ class PackTest : public GameTest {
     EXPECT_TRUE(Assets::Load<Sprite>(path)) << "no picture " << path;
   }
 
+  /// A guide step's path starts at the interface's root: the main screen under its layer, or a window inside its frame.
+  static bool GuideTargetExists(std::string_view path) {
+    constexpr std::string_view kMainScreen = "Screen/MainUILayer/MainUI/";
+    constexpr std::string_view kContent = "/UIContent/";
+    if (path.starts_with(kMainScreen)) {
+      return Resolves(MainScreen(), path.substr(kMainScreen.size()));
+    }
+    const size_t content = path.find(kContent);
+    if (!path.starts_with("Screen/") || content == std::string_view::npos) {
+      return false;
+    }
+    const std::string_view inWindow = path.substr(content + kContent.size());
+    const std::string_view window = inWindow.substr(0, inWindow.find('/'));
+    for (const std::string& file : Assets::List("Prefab/UI", ".xml")) {
+      if (file.ends_with(fmt::format("/{}", window))) {
+        const std::string_view rest = inWindow.substr(std::min(inWindow.size(), window.size() + 1));
+        return Resolves(Assets::Require<Template>(file)->Root(), rest);
+      }
+    }
+    return false;
+  }
+
+  /// Like Find, except that a list's cells, which exist only at run time ("Cell3", or just "3"), are looked for in the
+  /// list's one cell template.
+  static bool Resolves(const GameObject& root, std::string_view path) {
+    const GameObject* at = &root;
+    for (const auto part : std::views::split(path, '/')) {
+      const std::string_view name(part.begin(), part.end());
+      Ref<GameObject> next = at->Find(name);
+      const std::vector<Ref<GameObject>> children = at->Children();
+      if (!next && children.size() == 1 && IsCellOf(name, children[0]->Name())) {
+        next = children[0];
+      }
+      if (!next) {
+        return false;
+      }
+      at = next.Get();
+    }
+    return true;
+  }
+
+  static bool IsCellOf(std::string_view name, std::string_view cell) {
+    const std::string_view number = name.starts_with(cell) ? name.substr(cell.size()) : name;
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+  }
+
+  static const GameObject& MainScreen() { return Assets::Require<Template>("Prefab/UI/MainUI/MainUI")->Root(); }
+
   static void ExpectRewards(const std::string& ids) {
     for (const int id : GameTool::ConvertStringTo1DArray1(ids)) {
       EXPECT_TRUE(Tables().TbReward.GetOrDefault(id)) << "no reward " << id;
@@ -38,6 +91,12 @@ TEST_F(PackTest, EveryTemplateLoadsAndItsTextsExist) {
       for (const Ref<TextPlus> text : copy->GetComponentsInChildren<TextPlus>(Inactive::Include)) {
         if (!text->Key.empty()) {
           ExpectText(text->Key);
+        }
+      }
+      for (const Ref<ButtonPlus> button : copy->GetComponentsInChildren<ButtonPlus>(Inactive::Include)) {
+        if (!button->soundName.empty()) {
+          const std::string sound = fmt::format("{}{}", SoundPath::Path, button->soundName);
+          EXPECT_TRUE(Assets::Load<AudioClip>(sound)) << path << ": no sound " << sound;
         }
       }
     }
@@ -72,7 +131,18 @@ TEST_F(PackTest, EveryTextPictureAndRowThatATableNamesExists) {
   for (const cfg::Systemopen& feature : Tables().TBSystemopen.DataList()) {
     ExpectText(feature.Name);
     ExpectPicture("Image/Guide/" + feature.Icon);
-    EXPECT_TRUE(Assets::Require<Template>("Prefab/UI/MainUI/MainUI")->Root().Find(feature.BtnPath)) << feature.BtnPath;
+    EXPECT_TRUE(MainScreen().Find(feature.BtnPath)) << feature.BtnPath;
+    if (feature.Guide != 0) {
+      EXPECT_TRUE(Tables().TBGuideMain.GetOrDefault(feature.Guide)) << "no guide " << feature.Guide;
+    }
+  }
+  for (const cfg::GuideMain& guide : Tables().TBGuideMain.DataList()) {
+    for (const int step : GameTool::ConvertStringTo1DArray1(guide.Step)) {
+      EXPECT_TRUE(Tables().TBGuideStep.GetOrDefault(step)) << "guide " << guide.Id << " has no step " << step;
+    }
+  }
+  for (const cfg::GuideStep& step : Tables().TBGuideStep.DataList()) {
+    EXPECT_TRUE(GuideTargetExists(step.BtnPath)) << "step " << step.Id << " points at nothing: " << step.BtnPath;
   }
   for (const cfg::PlayerTalent& talent : Tables().TbPlayerTalent.DataList()) {
     ExpectText(talent.Name);

@@ -158,7 +158,7 @@ TEST_F(EquipControllerTest, ARevertPaysAndShowsItsRefundAndHoldsEvenWithoutOne) 
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("refund")));
   EXPECT_EQ(Piece("a").Id, 11);
   EXPECT_EQ(UserManager::Instance().GoldCoins(), 75);
-  EXPECT_EQ(UserManager::Instance().Diamond(), 9);
+  EXPECT_EQ(UserManager::Instance().Diamond(), 0) << "a refund without its items is refused whole";
 }
 
 TEST_F(EquipControllerTest, EachSortBreaksTiesInItsOwnOrder) {

@@ -319,9 +319,9 @@ TEST_F(TalentPageTest, TheTabPointFollowsTheFeatureGoldLevelAndUnlocks) {
   const auto announce = [] {
     EventCenter::Instance().Emit<FunctionType>(EventId::LOCK_UPDATE_STATE, FunctionType::EVOLVE);
   };
-  EXPECT_FALSE(point->IsActiveSelf()) << "the talents open with the first battle";
+  EXPECT_FALSE(point->IsActiveSelf()) << "the talents open with the first battle won";
 
-  LocalStorage::SetStorage("BattleChapter", 1, kPerUser);
+  LocalStorage::SetStorage("WinChapter", 1, kPerUser);
   EventCenter::Instance().Emit<FunctionType>(EventId::LOCK_UPDATE_STATE, FunctionType::STORE);
   EXPECT_FALSE(point->IsActiveSelf());
   announce();
