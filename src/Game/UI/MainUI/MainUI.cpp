@@ -10,6 +10,7 @@
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
+#include "Game/UI/Skill/PlayerSkillBase.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/UserItemManager.h"
 #include "Game/User/UserManager.h"
@@ -93,6 +94,9 @@ void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
   _view->carPartsBar->SetActive(tab == MainTab::Car);
 
   pages.at(tab - 1)->SetActive(true);
+  if (tab == MainTab::Skills) {
+    _view->PlayerSkill->GetComponent<PlayerSkillBase>()->Init();
+  }
 }
 
 void MainUI::SelectTab(int tab) const {
