@@ -7,6 +7,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Fight/Attributes/WeaponAttribute.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Widgets/ButtonPlus.h"
@@ -150,6 +151,42 @@ TEST_F(PackTest, EveryTextPictureAndRowThatATableNamesExists) {
     ExpectText(talent.Desc2);
     ExpectPicture("Image/Talent/" + talent.Icon);
     ExpectPicture("Image/Talent/" + talent.Icon + "_Gray");
+  }
+}
+
+TEST_F(PackTest, EveryWeaponSkillHasItsTextsPicturesAndRowsForEachLevel) {
+  const size_t unlockLevels = GameTool::ConvertStringTo1DArray1(GameTool::DataConfigText(1011)).size();
+  const size_t prices = GameTool::ConvertStringTo2DArray1(GameTool::DataConfigText(1010)).size();
+  for (const cfg::PlayerWeaponskill& skill : Tables().TBPlayerWeaponskill.DataList()) {
+    ExpectText(skill.Name);
+    ExpectText(skill.Desc);
+    ExpectPicture("Image/BattleSkill/" + skill.Img);
+    EXPECT_TRUE(Tables().TbBattleWeaponNew.GetOrDefault(skill.Weapon)) << skill.Id;
+    const std::vector<int> codes = GameTool::ConvertStringTo1DArray1(skill.ShowAttribute);
+    for (const int code : codes) {
+      ExpectText(Tables().TbBattleAttribute[code].AttDesc);
+    }
+    const GameTool::IntRows levels = GameTool::ConvertStringTo2DArray1(skill.UpgradeAttribute);
+    EXPECT_EQ(levels.size(), prices) << skill.Id;
+    for (const std::vector<int>& level : levels) {
+      EXPECT_EQ(level.size(), codes.size()) << skill.Id;
+    }
+    const std::vector<int> battleSkills = GameTool::ConvertStringTo1DArray1(skill.Skill);
+    EXPECT_EQ(battleSkills.size(), unlockLevels) << skill.Id;
+    for (const int id : battleSkills) {
+      const cfg::BattleSkillNew& battleSkill = Tables().TbBattleSkillNew[id];
+      ExpectText(battleSkill.Name);
+      ExpectText(battleSkill.Desc);
+      ExpectPicture("Image/BattleSkill/" + battleSkill.Icon);
+      for (const std::vector<int>& attribute : GameTool::ConvertStringTo2DArrayFast(battleSkill.Attributes)) {
+        EXPECT_TRUE(Tables().TbBattleAttribute.GetOrDefault(attribute.at(0))) << id;
+      }
+    }
+  }
+  // The fireball's blast, whose damage and size the page shows.
+  EXPECT_TRUE(Tables().TbBattleWeaponNew.GetOrDefault(1220));
+  for (const cfg::BattleWeaponNew& weapon : Tables().TbBattleWeaponNew.DataList()) {
+    EXPECT_EQ(ErrorOf([&] { WeaponAttribute{weapon.WeaponId}; }), "");
   }
 }
 

@@ -14,6 +14,7 @@ void UIDataExtend::Init() {
   RegisterRedDotViews();
   RegisterMainUIViews();
   RegisterSceneViews();
+  RegisterSkillViews();
   RegisterTipsViews();
   RegisterUnLockViews();
   RegisterTalentViews();

@@ -21,6 +21,7 @@ void RegisterLoginViews();
 void RegisterRedDotViews();
 void RegisterMainUIViews();
 void RegisterSceneViews();
+void RegisterSkillViews();
 void RegisterTipsViews();
 void RegisterUnLockViews();
 void RegisterTalentViews();

@@ -78,7 +78,7 @@ TEST_F(LoginTest, TheNextStartLeadsHomeInTheStoredLanguageAndOpensNoSocket) {
 
 TEST_F(LoginTest, APurchaseCutShortByQuittingArrivesWithTheNextStartAndOnlyThen) {
   AddTable("tbexchange", "Id\tProductId\tGem\n1\t6\t60");
-  AddTable("tbdataconfig", "Id\tValue\n301\t1|1|2\n503\t");
+  AddTable("tbdataconfig", "Id\tValue\n301\t1|1|2\n503\t\n1010\t1|200");
   BootToLogin();
   RunSeconds(1);
   UserExchangeManager::Instance().BuyExchange(1, nullptr);

@@ -10,6 +10,7 @@
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
+#include "Game/UI/Skill/PlayerSkillBase.h"
 #include "Game/UI/Talent/TalentMainBase.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/UserItemManager.h"
@@ -94,7 +95,9 @@ void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
   _view->carPartsBar->SetActive(tab == MainTab::Car);
 
   pages.at(tab - 1)->SetActive(true);
-  if (tab == MainTab::Talents) {
+  if (tab == MainTab::Skills) {
+    _view->PlayerSkill->GetComponent<PlayerSkillBase>()->Init();
+  } else if (tab == MainTab::Talents) {
     _view->TalentMain->GetComponent<TalentMainBase>()->Init();
   }
 }
