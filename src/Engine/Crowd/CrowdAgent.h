@@ -43,8 +43,6 @@ class CrowdAgent : public Tracked {
   void SetLayers(CrowdLayers layers) { _layers = layers; }
   CrowdLayers IgnoredLayers() const { return _ignoredLayers; }
   void SetIgnoredLayers(CrowdLayers layers) { _ignoredLayers = layers; }
-  /// Whether it steers round `other`.
-  bool Avoids(const CrowdAgent& other) const { return (other._layers & ~_ignoredLayers) != 0; }
 
   /// One that does not navigate is never moved by a step, but others still steer round it.
   bool IsNavigationEnabled() const { return _navigationEnabled; }

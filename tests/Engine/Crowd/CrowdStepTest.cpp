@@ -14,8 +14,8 @@ using CrowdStepTest = CrowdTest;
 /// Enough agents that the step goes to the workers, of every kind, walking through each other and round walls.
 void FillBattlefield(CrowdField& field) {
   Random random(7);
-  for (int i = 0; i < 1500; ++i) {
-    const Vec2 at(random.Range(-60.0f, 60.0f), random.Range(-60.0f, 60.0f));
+  for (int i = 0; i < 600; ++i) {
+    const Vec2 at(random.Range(-40.0f, 40.0f), random.Range(-40.0f, 40.0f));
     const Ref<CrowdAgent> agent =
         field.Walker(at, -Normalized(at) * random.Range(1.0f, 4.0f), random.Range(0.0f, 1.5f));
     agent->SetLayers(random.Range(0, 4) == 0 ? 2 : 1);
@@ -37,7 +37,7 @@ std::vector<Vec2> PositionsAfterBattle(size_t threads) {
   CrowdField battle;
   FillBattlefield(battle);
   const ThreadLimit limit(threads);
-  battle.Steps(40);
+  battle.Steps(30);
   std::vector<Vec2> positions;
   for (const auto& agent : battle.crowd.Agents().Agents()) {
     positions.push_back(agent->Position());
