@@ -1,6 +1,9 @@
 #include "Engine/Base/Parallel.h"
 
+#include <algorithm>
+
 #include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_for.h>
 
 namespace velmarsk {
@@ -15,5 +18,14 @@ void ParallelSlices(size_t count, const std::function<void(size_t, size_t)>& vis
   using Range = tbb::blocked_range<size_t>;
   tbb::parallel_for(Range(0, count, kSliceSize), [&](const Range& slice) { visit(slice.begin(), slice.end()); });
 }
+
+struct ThreadLimit::Control {
+  tbb::global_control control;
+};
+
+ThreadLimit::ThreadLimit(size_t threads)
+    : _control(new Control{{tbb::global_control::max_allowed_parallelism, std::max<size_t>(threads, 1)}}) {}
+
+ThreadLimit::~ThreadLimit() = default;
 
 }  // namespace velmarsk

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <ranges>
 
 namespace velmarsk {
@@ -21,5 +22,19 @@ void ParallelForEach(Items& items, Visit visit) {
     }
   });
 }
+
+/// While it lives, at most `threads` threads, the caller's among them, take part in parallel work. Results must not
+/// depend on it; tests use it to show that they do not.
+class ThreadLimit {
+ public:
+  explicit ThreadLimit(size_t threads);
+  ~ThreadLimit();
+  ThreadLimit(const ThreadLimit&) = delete;
+  ThreadLimit& operator=(const ThreadLimit&) = delete;
+
+ private:
+  struct Control;
+  std::unique_ptr<Control> _control;
+};
 
 }  // namespace velmarsk
