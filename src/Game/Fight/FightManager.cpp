@@ -5,6 +5,8 @@
 #include "Core/Net/NetManager.h"
 #include "Engine/Base/Routines.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Fight/Systems/NotificationSystem.h"
+#include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
 
@@ -15,6 +17,14 @@ constexpr float kReviveDelay = 0.5f;
 constexpr int kGoldChallengeTries = 901;
 
 }  // namespace
+
+FightManager::FightManager() = default;
+FightManager::~FightManager() = default;
+
+void FightManager::CreateSystems() {
+  _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
+  _notificationSystem = std::make_unique<NotificationSystem>(*this);
+}
 
 void FightManager::PauseFight() {
   if (!IsPause) {
@@ -75,6 +85,69 @@ void FightManager::OnGoldLevelReply(const ISocketPack& pack) {
   }
   const int used = JsonTool::Read<int>(JsonTool::Member(gold, "num"));
   UserManager::Instance().GoldChallengeTimes = GameTool::GetDataConfig<int>(kGoldChallengeTries) - used;
+}
+
+int FightManager::IncrTime() {
+  if (!_statisticsSystem) {
+    return 0;
+  }
+  ++_statisticsSystem->GameTime;
+  return ++_statisticsSystem->RoundTime;
+}
+
+int FightManager::GetRoundTime() const {
+  return _statisticsSystem ? _statisticsSystem->RoundTime : 0;
+}
+
+void FightManager::ResetRoundTime() {
+  if (_statisticsSystem) {
+    _statisticsSystem->RoundTime = 0;
+  }
+}
+
+int FightManager::GetRound() const {
+  return _statisticsSystem ? _statisticsSystem->Round : 0;
+}
+
+void FightManager::SetRound(int round) {
+  if (_statisticsSystem) {
+    _statisticsSystem->Round = round;
+  }
+}
+
+int FightManager::GetKilledNum() const {
+  return _statisticsSystem ? _statisticsSystem->KilledCount : 0;
+}
+
+int FightManager::GetGoldNum() const {
+  return _statisticsSystem ? _statisticsSystem->GoldCoinCount : 0;
+}
+
+int FightManager::GetUseTime() const {
+  return _statisticsSystem ? _statisticsSystem->GameTime : 0;
+}
+
+int FightManager::GetLowFpsCount() const {
+  return _statisticsSystem ? _statisticsSystem->LowFpsCount : 0;
+}
+
+float FightManager::GetFps() const {
+  return _statisticsSystem ? _statisticsSystem->Fps : 0;
+}
+
+int FightManager::GetSkillCurrency() const {
+  return _statisticsSystem ? _statisticsSystem->SkillCurrency : 0;
+}
+
+void FightManager::SetSkillCurrency(int currency) {
+  if (_statisticsSystem) {
+    _statisticsSystem->SkillCurrency = currency;
+    EventCenter::Instance().Emit<int>(EventId::SkillCurrencyChanged, currency);
+  }
+}
+
+int FightManager::FindNextSpawningId(int /*time*/) const {
+  return 0;
 }
 
 }  // namespace velmarsk

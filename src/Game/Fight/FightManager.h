@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "Engine/Base/Ref.h"
 #include "Engine/Base/Registry.h"
 #include "Engine/Base/Task.h"
 
 namespace velmarsk {
 
+class GameObject;
+class NotificationSystem;
+class StatisticsSystem;
 struct ISocketPack;
 
 /// What the next battle is, or the current one. Whoever starts a battle fills it in before changing the scene.
@@ -31,7 +36,15 @@ class FightManager : public Singleton<FightManager> {
   static constexpr int kMainLevelBattle = 1;
   static constexpr int kGoldBattle = 3;
 
+  FightManager();
+  ~FightManager();
+
   int BattleId() const { return FightParam.FightLevelID; }
+
+  /// Gives the battle new systems, in their fixed order; those of the last battle are dropped.
+  void CreateSystems();
+  StatisticsSystem* Statistics() const { return _statisticsSystem.get(); }
+  NotificationSystem* Notifications() const { return _notificationSystem.get(); }
 
   /// Each broadcasts PAUSE_BEHAVIOUR_EVENT, and only on a change.
   void PauseFight();
@@ -48,7 +61,29 @@ class FightManager : public Singleton<FightManager> {
   /// requests wait unanswered.
   void BattleMainLevelGet();
 
+  // The statistics. Without them each gives 0 or does nothing.
+  /// Adds a second to the battle and to the round, and gives the round's seconds.
+  int IncrTime();
+  int GetRoundTime() const;
+  void ResetRoundTime();
+  int GetRound() const;
+  void SetRound(int round);
+  int GetKilledNum() const;
+  int GetGoldNum() const;
+  /// Seconds of battle.
+  int GetUseTime() const;
+  int GetLowFpsCount() const;
+  float GetFps() const;
+  int GetSkillCurrency() const;
+  /// Raises SkillCurrencyChanged with the new value.
+  void SetSkillCurrency(int currency);
+
+  /// The monster group of the first spawn due at or after `time`; 0 when none is.
+  int FindNextSpawningId(int time) const;
+
   velmarsk::FightParam FightParam;
+  /// The battle camera's object.
+  Ref<GameObject> FollowCamera;
   bool IsPause = false;
   /// From the role's death until a revive completes.
   bool IsDied = false;
@@ -59,6 +94,9 @@ class FightManager : public Singleton<FightManager> {
   Task<> RevivalRoleComplete();
   void OnMainLevelReply(const ISocketPack& pack);
   void OnGoldLevelReply(const ISocketPack& pack);
+
+  std::unique_ptr<StatisticsSystem> _statisticsSystem;
+  std::unique_ptr<NotificationSystem> _notificationSystem;
 };
 
 }  // namespace velmarsk

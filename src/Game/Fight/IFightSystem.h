@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engine/Base/Lifetime.h"
+
 namespace velmarsk {
 
 class FightManager;
 
 /// One part of the battle, which the manager creates when a battle starts and drives from its loop. A system overrides
 /// only the steps it needs.
-class IFightSystem {
+class IFightSystem : public Tracked {
  public:
   explicit IFightSystem(FightManager& manager) : Manager(manager) {}
   virtual ~IFightSystem() = default;
