@@ -46,8 +46,9 @@ void PushResponse::PayGiftResponse::Handler(const ISocketPack& pack) {
 
 void PushResponse::DailyWeeklyTaskResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
-  const Json& quests = JsonTool::Member(DataObject(pack), "quest");
-  TaskController::Instance().UpdateDailyWeeklyData(JsonTool::Read<std::vector<TQuestElement>>(quests));
+  const Json data = DataObject(pack);
+  const auto quests = JsonTool::Read<std::vector<TQuestElement>>(JsonTool::Member(data, "quest"));
+  TaskController::Instance().UpdateDailyWeeklyData(quests);
 }
 
 void PushResponse::DailyWeeklyChestResponse::Handler(const ISocketPack& pack) {
