@@ -104,7 +104,7 @@ void MainUI::OnStart() {
 
 void MainUI::SetTaskRedDot() const {
   const TaskController& tasks = TaskController::Instance();
-  // The weekly tasks are left out: their points fill the weekly chests, which count.
+  // A weekly task that is ready does not count on its own.
   const bool isToClaim = tasks.SignInRedDot || tasks.SignChestRedDot > 0 || tasks.DailyTaskRedDot > 0 ||
                          tasks.DailyChestRedDot > 0 || tasks.WeeklyChestRedDot > 0 || tasks.AchieveRedDot > 0;
   if (!isToClaim) {
