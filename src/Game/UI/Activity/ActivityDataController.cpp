@@ -13,15 +13,10 @@ namespace velmarsk {
 namespace {
 
 using GameDefine::TaskState;
+using JsonTool::MemberOr;
 using UI::Activity::TaskData;
 
 constexpr size_t kTasksPerDay = 10;
-
-/// An absent member reads as 0 or empty; one of another kind throws.
-template <class T>
-T MemberOr(const Json& object, std::string_view name) {
-  return JsonTool::Read<std::optional<T>>(JsonTool::Member(object, name)).value_or(T());
-}
 
 /// A target without a count to reach has nothing done.
 float ProgressOf(float done, int target) {

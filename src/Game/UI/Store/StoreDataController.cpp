@@ -14,6 +14,8 @@
 namespace velmarsk::UI::Store {
 namespace {
 
+using JsonTool::MemberOr;
+
 // The store chests, whose Cost names their key first.
 constexpr int kNormalChest = 1;
 constexpr int kAdvancedChest = 2;
@@ -29,12 +31,6 @@ constexpr int kFreeGold = 3;
 constexpr int kAdGold = 4;
 
 constexpr std::string_view kPackPictures = "Image/Store/";
-
-/// An absent member reads as 0 or empty; one of another kind throws.
-template <class T>
-T MemberOr(const Json& object, std::string_view name) {
-  return JsonTool::Read<std::optional<T>>(JsonTool::Member(object, name)).value_or(T());
-}
 
 const Json& Required(const Json& object, std::string_view name) {
   const Json& member = JsonTool::Member(object, name);

@@ -59,11 +59,6 @@ void ShowReward(const Json& body) {
   }
 }
 
-template <class T>
-std::optional<T> ReadMember(const Json& body, std::string_view name) {
-  return JsonTool::Read<std::optional<T>>(JsonTool::Member(body, name));
-}
-
 }  // namespace
 
 void TaskController::Init(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves) {
@@ -209,10 +204,10 @@ void TaskController::GetDailyWeeklyReward(int taskId) {
 void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
   // The task's reward is its points, which come as the period's new accumulate. There is no window to show.
   const Json body = pack.Data();
-  if (const auto quest = ReadMember<TQuestElement>(body, "quest")) {
+  if (const auto quest = JsonTool::ReadMember<TQuestElement>(body, "quest")) {
     UpdateDailyWeeklyData({*quest});
   }
-  if (const auto accumulate = ReadMember<TAccumulate>(body, "accumulate")) {
+  if (const auto accumulate = JsonTool::ReadMember<TAccumulate>(body, "accumulate")) {
     UpdateDailyWeeklyChest(*accumulate);
   }
 }
@@ -229,7 +224,7 @@ void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId
     return;
   }
   // A chest does not change the days, so their red dot is left as it is.
-  if (auto signIn = ReadMember<TSignIn>(body, "signIn")) {
+  if (auto signIn = JsonTool::ReadMember<TSignIn>(body, "signIn")) {
     _signIn = std::move(*signIn);
   }
   UpdateSignChest(chestId);
@@ -243,7 +238,7 @@ void TaskController::GetDailyWeeklyChest(int chestId) {
 
 void TaskController::OnDailyWeeklyChestReply(const ISocketPack& pack) {
   const Json body = pack.Data();
-  if (const auto accumulate = ReadMember<TAccumulate>(body, "accumulate")) {
+  if (const auto accumulate = JsonTool::ReadMember<TAccumulate>(body, "accumulate")) {
     UpdateDailyWeeklyChest(*accumulate);
   }
   ShowReward(body);
@@ -262,7 +257,7 @@ void TaskController::GetFreeGift(int type, int key) {
 
 void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
   const Json body = pack.Data();
-  if (const auto record = ReadMember<TAdvertisement>(body, "advertisement")) {
+  if (const auto record = JsonTool::ReadMember<TAdvertisement>(body, "advertisement")) {
     UserManager::Instance().UpdateAdvertisement(*record);
   }
   ShowReward(body);
