@@ -9,7 +9,9 @@
 namespace velmarsk {
 
 /// An application and a web server for it to talk to. The network runs on real time, so these tests wait for it.
-class NetworkTest : public EngineTest {
+/// `Base` is the fixture of the application.
+template <class Base = EngineTest>
+class NetworkTestOf : public Base {
  protected:
   /// Runs frames until `condition` holds. Throws when that takes unreasonably long. Frames of no length keep
   /// the game's timers and clock out of the wait.
@@ -21,7 +23,7 @@ class NetworkTest : public EngineTest {
       if (steady_clock::now() > deadline) {
         throw Error("waited in vain");
       }
-      RunFrames(1, frameSeconds);
+      this->RunFrames(1, frameSeconds);
       std::this_thread::sleep_for(milliseconds(1));
     }
   }
@@ -52,5 +54,7 @@ class NetworkTest : public EngineTest {
     }
   }
 };
+
+using NetworkTest = NetworkTestOf<>;
 
 }  // namespace velmarsk

@@ -46,4 +46,16 @@ std::optional<T> DeserializeObject(std::string_view value) {
 /// Null when `json` is not an object or has no such member.
 const Json& Member(const Json& json, std::string_view name);
 
+/// None when the member is missing or null.
+template <class T>
+std::optional<T> ReadMember(const Json& json, std::string_view name) {
+  return Read<std::optional<T>>(Member(json, name));
+}
+
+/// 0, or empty, when the member is missing or null.
+template <class T>
+T MemberOr(const Json& json, std::string_view name) {
+  return ReadMember<T>(json, name).value_or(T());
+}
+
 }  // namespace velmarsk::JsonTool

@@ -5,6 +5,9 @@
 namespace velmarsk {
 
 /// The game's handlers of the server's packets. Without one, a packet reaches only the request that it answers.
-class ResponseRegister : public ReciverBase {};
+class ResponseRegister : public ReciverBase {
+ public:
+  void Regist() override;
+};
 
 }  // namespace velmarsk

@@ -18,22 +18,16 @@ namespace {
 constexpr int kGranted = 1;
 constexpr int kGrantedBefore = 3;
 
-/// A missing member counts as 0, or as empty.
-template <class T>
-T MemberOf(const Json& object, std::string_view name) {
-  return JsonTool::Read<std::optional<T>>(JsonTool::Member(object, name)).value_or(T());
-}
-
 }  // namespace
 
 PayGiftPack PayManager::ConvertServerDataToPayGiftPack(const Json& data) {
   PayGiftPack pack;
-  pack.ID = MemberOf<int>(data, "id");
-  pack.Num = MemberOf<int>(data, "gem");
-  pack.GiftName = MemberOf<std::string>(data, "name");
-  pack.PayId = MemberOf<int>(data, "pf_payid");
-  pack.ProductId = MemberOf<int>(data, "product_id");
-  pack.BuyTimes = MemberOf<int>(data, "buy_times");
+  pack.ID = JsonTool::MemberOr<int>(data, "id");
+  pack.Num = JsonTool::MemberOr<int>(data, "gem");
+  pack.GiftName = JsonTool::MemberOr<std::string>(data, "name");
+  pack.PayId = JsonTool::MemberOr<int>(data, "pf_payid");
+  pack.ProductId = JsonTool::MemberOr<int>(data, "product_id");
+  pack.BuyTimes = JsonTool::MemberOr<int>(data, "buy_times");
   return pack;
 }
 
@@ -49,8 +43,8 @@ void PayManager::Purge() {
 
 void PayManager::PrePay(const PayGiftPack& pack) {
   const auto buyIfAllowed = [this, pack](const ISocketPack& reply) {
-    if (const Json data = reply.Data(); MemberOf<int>(data, "allow") == 1) {
-      DoPurchase(pack, MemberOf<int64_t>(data, "preOrderId"));
+    if (const Json data = reply.Data(); JsonTool::MemberOr<int>(data, "allow") == 1) {
+      DoPurchase(pack, JsonTool::MemberOr<int64_t>(data, "preOrderId"));
     }
   };
   NetManager::Instance().Send(RequestId::PAY_PRE_REQUEST, {{"exchangeId", pack.ID}}, {this, buyIfAllowed});
@@ -85,14 +79,14 @@ void PayManager::PurchaseCallback(const std::string& receipt) {
 }
 
 void PayManager::OnPayToServerResponse(const Json& verdict) {
-  const int result = MemberOf<int>(verdict, "result");
+  const int result = JsonTool::MemberOr<int>(verdict, "result");
   if (result == kGranted) {
     // An incomplete reward throws, which must not leave the purchase pending.
     Guard("purchase", [&] { CommonRewardPopBase::ShowView(JsonTool::Member(verdict, "resource")); });
     UITools::ShowWarningTip(KeyId::success_tips_buysuccess);
   }
   if (result == kGranted || result == kGrantedBefore) {
-    IAPManager::Instance().Consume(MemberOf<std::string>(verdict, "orderId"));
+    IAPManager::Instance().Consume(JsonTool::MemberOr<std::string>(verdict, "orderId"));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Pay/UserExchangeManager.h"
 #include "Game/UI/Equip/EquipController.h"
 #include "Game/UI/Talent/TalentController.h"
+#include "Game/UI/Task/TaskController.h"
 #include "Game/User/UserItemManager.h"
 #include "Game/User/UserModels.h"
 
@@ -79,6 +80,7 @@ void UserManager::UpdateData(const TServerDataLogin& data) {
   TakeServerRecords(data);
   TalentController::Instance().Init();
   EquipController::Instance().Init(data.userEquips, data.equipLineup);
+  Guard("the login's tasks", [&] { TaskController::Instance().Init(data.signIn, data.residentQuest, data.achieves); });
 }
 
 void UserManager::SwitchAccount(const std::string& uid) {

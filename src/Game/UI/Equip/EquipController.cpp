@@ -21,11 +21,6 @@ constexpr int kPartMaterialItemType = 107;
 constexpr int kOneTouchMaxQuality = 3;
 constexpr size_t kOneTouchGroupSize = 3;
 
-template <class T>
-std::optional<T> ReadMember(const Json& body, std::string_view name) {
-  return JsonTool::Read<std::optional<T>>(JsonTool::Member(body, name));
-}
-
 /// `key(row, level)` gives a tuple; the smallest comes first.
 template <class Key>
 const std::vector<EquipPtr>& SortBy(std::vector<EquipPtr>& pieces, Key key) {
@@ -215,13 +210,13 @@ void EquipController::DownQuality(const std::string& uuid) {
 // The replies go by their body alone: that of a refusal has none of the members read.
 
 void EquipController::OnLineupReply(const ISocketPack& pack) {
-  if (const auto lineup = ReadMember<TEquipLineup>(pack.Data(), "equipLineup")) {
+  if (const auto lineup = JsonTool::ReadMember<TEquipLineup>(pack.Data(), "equipLineup")) {
     UpdateWearing(*lineup);
   }
 }
 
 void EquipController::OnUpgradeReply(const ISocketPack& pack) {
-  if (const auto record = ReadMember<TUserEquip>(pack.Data(), "userEquip")) {
+  if (const auto record = JsonTool::ReadMember<TUserEquip>(pack.Data(), "userEquip")) {
     UpdateEquipData(*record);
   }
 }
@@ -241,7 +236,7 @@ void EquipController::OnCompoundReply(const ISocketPack& pack) {
 
 void EquipController::OnDownGradeReply(const ISocketPack& pack) {
   const Json body = pack.Data();
-  if (const auto record = ReadMember<TUserEquip>(body, "userEquip")) {
+  if (const auto record = JsonTool::ReadMember<TUserEquip>(body, "userEquip")) {
     UpdateEquipData(*record);
     CommonRewardPopBase::ShowView(JsonTool::Member(body, "reward"));
   }
@@ -249,7 +244,7 @@ void EquipController::OnDownGradeReply(const ISocketPack& pack) {
 
 void EquipController::OnDownQualityReply(const ISocketPack& pack) {
   const Json body = pack.Data();
-  if (const auto record = ReadMember<TUserEquip>(body, "userEquip")) {
+  if (const auto record = JsonTool::ReadMember<TUserEquip>(body, "userEquip")) {
     // The server has lowered the piece, whatever is wrong with the refund.
     Guard("the refund of a lowered piece", [&] {
       CommonRewardPopBase::ShowView(JsonTool::Member(body, "reward"), {{record->equipId, 1}});

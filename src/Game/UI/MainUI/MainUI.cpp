@@ -9,9 +9,12 @@
 #include "Game/Const/KeyId.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
+#include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Skill/PlayerSkillBase.h"
 #include "Game/UI/Talent/TalentMainBase.h"
+#include "Game/UI/Store/StoreDataController.h"
+#include "Game/UI/Task/TaskController.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/UserItemManager.h"
 #include "Game/User/UserManager.h"
@@ -27,6 +30,19 @@ constexpr int kGemShopGuide = 201;
 constexpr int kGoldShopGuide = 202;
 
 constexpr int kPatrolReminderMinutes = 801;
+/// More keys than this light the store.
+constexpr int kKeysWorthOpening = 9;
+
+bool IsOpen(FunctionType feature) {
+  return UnLockManager::Instance().CheckUnLock(feature);
+}
+
+/// Claims of the day left, free or for an ad.
+template <class Record>
+bool HasClaimsLeft(const std::optional<Record>& record) {
+  return record &&
+         (record->receiveNumAD != record->MaxReceiveNumAD || record->receiveNumFree != record->MaxReceiveNumFree);
+}
 
 Task<> WaitForCall(float seconds, Action action) {
   co_await Wait::Seconds(seconds);
@@ -45,14 +61,25 @@ void MainUI::OnBase() {
 
 void MainUI::OnEnabled() {
   EventCenter& events = EventCenter::Instance();
+  events.On(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT, {this, &MainUI::SetTaskRedDot});
+  events.On(EventId::ACTIVITY_INFO_UPDATE, {this, &MainUI::SevenDayChallengeUpdate});
   events.On<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.On<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
   events.On<int>(EventId::MAIN_UI_TOGGLE, {this, &MainUI::SelectTab});
-  OnItemChange(ItemId::CarSkillCurrency);  // Parts won while the screen was hidden went unheard.
+  // What changed while the screen was hidden, the login's models among it, went unheard.
+  OnItemChange(ItemId::CarSkillCurrency);
+  SetTaskRedDot();
+  SevenDayChallengeUpdate();
+  CheckStoreRedDot();
+  if (IsOpen(FunctionType::SEVEN_DAY_CHALLENGE) || IsOpen(FunctionType::SEVEN_DAY_SIGN)) {
+    ActivityDataController::Instance().OnInit();
+  }
 }
 
 void MainUI::OnDisabled() {
   EventCenter& events = EventCenter::Instance();
+  events.Off(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT, {this, &MainUI::SetTaskRedDot});
+  events.Off(EventId::ACTIVITY_INFO_UPDATE, {this, &MainUI::SevenDayChallengeUpdate});
   events.Off<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.Off<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
   events.Off<int>(EventId::MAIN_UI_TOGGLE, {this, &MainUI::SelectTab});
@@ -72,8 +99,39 @@ void MainUI::OnStart() {
   user.OnDiamondChange += {_view, &MainUIBase::SetGemNum};
   user.OnGoldCoinsChange += {_view, &MainUIBase::SeGoldNum};
 
-  if (UnLockManager::Instance().CheckUnLock(FunctionType::PATROL)) {
+  if (IsOpen(FunctionType::PATROL)) {
     InitBasicInfo();
+  }
+}
+
+void MainUI::SetTaskRedDot() const {
+  const TaskController& tasks = TaskController::Instance();
+  // A weekly task that is ready does not count on its own.
+  const bool isToClaim = tasks.SignInRedDot || tasks.SignChestRedDot > 0 || tasks.DailyTaskRedDot > 0 ||
+                         tasks.DailyChestRedDot > 0 || tasks.WeeklyChestRedDot > 0 || tasks.AchieveRedDot > 0;
+  if (!isToClaim) {
+    return;
+  }
+  _view->dailyTaskRedDot->SetActive(true);
+  if (IsOpen(FunctionType::TASK)) {
+    RedDotManager::Instance().MarkRedDot("DailyTask", true);
+  }
+}
+
+void MainUI::SevenDayChallengeUpdate() const {
+  _view->SevenDayActivity->SetActive(
+      ActivityDataController::Instance().ActivityData.contains(ActivityType::ACTIVITY_SEVEN_DAY));
+}
+
+void MainUI::CheckStoreRedDot() {
+  const UI::Store::StoreDataController& store = UI::Store::StoreDataController::Instance();
+  RedDotManager& redDots = RedDotManager::Instance();
+  if (IsOpen(FunctionType::DAILY_RANDOM_STORE) && HasClaimsLeft(store.FreeGiftData)) {
+    redDots.MarkRedDot("StoreMain", true);
+  }
+  if (HasClaimsLeft(store.FreeGoldData) || store.GoldItemCount() > kKeysWorthOpening ||
+      store.SilverItemCount() > kKeysWorthOpening) {
+    redDots.MarkRedDot("StoreMain", true);
   }
 }
 

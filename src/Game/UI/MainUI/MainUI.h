@@ -24,6 +24,11 @@ class MainUI : public LogicOf<MainUIBase> {
   void OnDisabled() override;
 
   void SetChChestRedPoint(bool isShown) const { _view->chChestRedPoint->SetActive(isShown); }
+  /// Shows the task dot while a sign-in, a task chest, a daily task or an achievement is ready. It never hides it.
+  void SetTaskRedDot() const;
+  void SevenDayChallengeUpdate() const;
+  /// Marks the store while a gift or gold claim is left, or the player holds enough chest keys. It never clears it.
+  static void CheckStoreRedDot();
 
  private:
   void OnBottomToggleChanged(int tab, bool isOn) const;

@@ -45,6 +45,9 @@ class MainUIBase : public ComponentBase {
   Ref<GameObject> goldBar;
   Ref<GameObject> carPartsBar;
   Ref<GameObject> chChestRedPoint;
+  Ref<GameObject> dailyTaskRedDot;
+  /// The seven-day challenge's button, shown while the server runs it.
+  Ref<GameObject> SevenDayActivity;
 
   ActionOf<int, bool> BottomToggleChanged;
   Action GoldChallengeClicked;
@@ -69,10 +72,10 @@ class MainUIBase : public ComponentBase {
   std::vector<Ref<Toggle>> _bottomToggles;
 
   TEMPLATE_FIELDS(MainUIBase, ComponentBase, mainStoreUI, EquipMain, mainUI, PlayerSkill, TalentMain, mainUICar,
-                  menuToggleGroup, expNode, energyBar, geneBar, goldBar, carPartsBar, chChestRedPoint, _textName,
-                  _textLevel, _expFillBar, _expFillBarText, _energyNumText, _gemNumText, _goldNumText, _carPartsText,
-                  _energyIcon, _gemIcon, _goldIcon, _bottomToggles, OnBottomToggleChanged, OnButtonGoldChallengeClick,
-                  OnJupmToStoreClick, OnCarPartsClick, OnItemUseClick)
+                  menuToggleGroup, expNode, energyBar, geneBar, goldBar, carPartsBar, chChestRedPoint, dailyTaskRedDot,
+                  SevenDayActivity, _textName, _textLevel, _expFillBar, _expFillBarText, _energyNumText, _gemNumText,
+                  _goldNumText, _carPartsText, _energyIcon, _gemIcon, _goldIcon, _bottomToggles, OnBottomToggleChanged,
+                  OnButtonGoldChallengeClick, OnJupmToStoreClick, OnCarPartsClick, OnItemUseClick)
 };
 
 }  // namespace velmarsk

@@ -1,0 +1,182 @@
+#include "Game/UI/Activity/ActivityDataController.h"
+
+#include <algorithm>
+
+#include "Core/Event/EventCenter.h"
+#include "Core/Json/JsonTool.h"
+#include "Core/Net/NetManager.h"
+#include "Game/Tools/GameToolRecords.h"
+#include "Game/UI/Item/CommonRewardPopBase.h"
+#include "Game/UI/RedDotSystem/RedDotManager.h"
+
+namespace velmarsk {
+namespace {
+
+using GameDefine::TaskState;
+using JsonTool::MemberOr;
+using UI::Activity::TaskData;
+
+constexpr size_t kTasksPerDay = 10;
+
+/// A target without a count to reach has nothing done.
+float ProgressOf(float done, int target) {
+  return target != 0 ? done / static_cast<float>(target) : 0;
+}
+
+TaskData ReadTask(const Json& target) {
+  const auto count = MemberOr<int>(target, "target");
+  TaskData task(MemberOr<int>(target, "id"), MemberOr<std::string>(target, "desc"), MemberOr<int>(target, "bpPoint"),
+                ProgressOf(MemberOr<float>(target, "num"), count), count, MemberOr<int>(target, "rewardId"),
+                static_cast<TaskState>(MemberOr<int>(target, "state")), MemberOr<int>(target, "guide"));
+  task.Target1 = MemberOr<int>(target, "target1");
+  task.Target2 = MemberOr<int>(target, "target2");
+  return task;
+}
+
+}  // namespace
+
+void ActivityDataController::OnInit() {
+  NetManager::Instance().Send(RequestId::ACTIVITY_DATA, Json::object(), {this, &ActivityDataController::CallBack});
+}
+
+void ActivityDataController::CallBack(const ISocketPack& pack) {
+  const Json body = JsonTool::DeserializeObject(pack.DataText());
+  const Json& list = JsonTool::Member(body, "alist");
+  if (!list.is_array()) {
+    throw Error("the activity list has no alist");
+  }
+
+  OrderedMap<ActivityType, TServerActivityData> activities;
+  for (const Json& element : list) {
+    TServerActivityData activity;
+    GameTool::ConvertJObjectToClass(activity, element.is_object() ? element : throw Error("an activity is no object"));
+    const auto type = static_cast<ActivityType>(activity.type);
+    if (activities.contains(type)) {
+      throw Error("the activity list holds two of type {}", activity.type);
+    }
+    activities[type] = std::move(activity);
+  }
+  ActivityData = std::move(activities);
+
+  const auto sevenDay = std::ranges::find_if(list, [](const Json& element) {
+    const Json& id = JsonTool::Member(element, "id");
+    return !id.is_structured() && JsonTool::Read<std::string>(id) == SevenDayActivityID;
+  });
+  if (sevenDay != list.end()) {
+    TakeSevenDay(*sevenDay);
+    CheckRedPoint();
+    EventCenter::Instance().Emit(EventId::ACTIVITY_INFO_UPDATE);
+  }
+  EventCenter::Instance().Emit(EventId::ACTIVITY_UPDATE);
+}
+
+/// All or nothing: the old state stays when any of it does not read.
+void ActivityDataController::TakeSevenDay(const Json& activity) {
+  const auto endTime = MemberOr<int64_t>(activity, "endTime");
+  const auto chestInfo = MemberOr<std::string>(activity, "para3");
+  const auto day = MemberOr<int>(activity, "today");
+  const Json& extra = JsonTool::Member(activity, "extra");
+  const auto chestPoint = MemberOr<int>(extra, "asr");
+  auto chestGetInfo = MemberOr<OrderedMap<std::string, int>>(extra, "asrr");
+
+  OrderedMap<int, std::vector<TaskData>> tasks;
+  for (const Json& target : MemberOr<std::vector<Json>>(activity, "atarget")) {
+    std::vector<TaskData>& ofDay = tasks[MemberOr<int>(target, "showDay")];
+    ofDay.reserve(kTasksPerDay);
+    ofDay.push_back(ReadTask(target));
+  }
+
+  ActivityTask = std::move(tasks);
+  EndTime = endTime;
+  ChestInfo = chestInfo;
+  Day = day;
+  ChestPoint = chestPoint;
+  ChestGetInfo = std::move(chestGetInfo);
+}
+
+void ActivityDataController::GetActivitySignReward(int targetId) {
+  const TServerActivityData* sign = ActivityData.Find(ActivityType::ACTIVITY_SIGN);
+  if (!sign) {
+    throw Error("there is no rookie sign-in whose target {} could be claimed", targetId);
+  }
+  NetManager::Instance().Send(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", sign->id}, {"tid", targetId}},
+                              {this, &ActivityDataController::OnSignRewardReply});
+}
+
+void ActivityDataController::OnSignRewardReply(const ISocketPack& pack) {
+  const Json body = pack.Data();
+  if (body.is_null()) {
+    return;
+  }
+  if (const Json& reward = JsonTool::Member(body, "reward"); !reward.is_null()) {
+    CommonRewardPopBase::ShowView(reward);
+  }
+  EventCenter::Instance().Emit(EventId::GET_ACTIVITY_SIGN_REWARD);
+}
+
+void ActivityDataController::UpdateATarget(const TATargetResponse& response) {
+  if (response.aid == kSevenDayAid) {
+    UpdateSevenDay(response);
+  } else if (response.aid == kSignAid) {
+    UpdateSign(response, ActivityType::ACTIVITY_SIGN);
+  }
+}
+
+void ActivityDataController::UpdateSign(const TATargetResponse& response, ActivityType type) {
+  TServerActivityData* activity = ActivityData.Find(type);
+  if (!activity) {
+    return;
+  }
+  const auto target = std::ranges::find(activity->atarget, response.tid, &TATarget::id);
+  if (target != activity->atarget.end()) {
+    target->num = static_cast<float>(response.num);
+    target->state = response.state;
+    EventCenter::Instance().Emit<int>(EventId::ATARGET_CHANGE, response.tid);
+  }
+}
+
+void ActivityDataController::UpdateSevenDay(const TATargetResponse& response) {
+  if (!ActivityTask) {
+    return;
+  }
+  for (auto& [day, tasks] : *ActivityTask) {
+    for (TaskData& task : tasks) {
+      if (task.ID == response.tid) {
+        task.State = static_cast<TaskState>(response.state);
+        task.Progress = ProgressOf(static_cast<float>(response.num), task.Target);
+      }
+    }
+  }
+  CheckRedPoint();
+}
+
+void ActivityDataController::CheckRedPoint() const {
+  RedDotManager& redDots = RedDotManager::Instance();
+  for (int day = 1; day <= Day; ++day) {
+    const std::string key = fmt::format("SevenDayChallengeDay{0}", day);
+    redDots.MarkRedDot(key, false);
+    const std::vector<TaskData>* tasks = ActivityTask ? ActivityTask->Find(day) : nullptr;
+    if (tasks && std::ranges::any_of(*tasks, [](const TaskData& task) { return task.State == TaskState::UNCLAIMED; })) {
+      redDots.MarkRedDot(key, true);
+    }
+  }
+}
+
+bool ActivityDataController::IsShowAcitvitySignRedPoint() const {
+  const TServerActivityData* sign = ActivityData.Find(ActivityType::ACTIVITY_SIGN);
+  constexpr int kClaimable = static_cast<int>(TaskState::UNCLAIMED);
+  return sign && std::ranges::any_of(sign->atarget, [](const TATarget& target) { return target.state == kClaimable; });
+}
+
+int ActivityDataController::ConvertAidToType(int aid) {
+  switch (aid) {
+    case kSignAid:
+      return static_cast<int>(ActivityType::ACTIVITY_SIGN);
+    case kSevenDayAid:
+      return static_cast<int>(ActivityType::ACTIVITY_SEVEN_DAY);
+    default:
+      return static_cast<int>(ActivityType::NONE);
+  }
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Base/OrderedMap.h"
+#include "Engine/Base/Registry.h"
+#include "Game/Data/ServerDataDefine.h"
+#include "Game/UI/Task/TaskState.h"
+
+namespace velmarsk {
+
+struct ISocketPack;
+
+/// The activities that the client knows, by the server's record type.
+enum class ActivityType { NONE = -1, ACTIVITY_SIGN = 1, ACTIVITY_SEVEN_DAY = 2 };
+
+namespace UI::Activity {
+
+/// One task of the seven-day challenge.
+struct TaskData {
+  TaskData() = default;
+  TaskData(int id, std::string title, int point, float progress, int target, int rewardId, GameDefine::TaskState state,
+           int guide)
+      : ID(id),
+        Title(std::move(title)),
+        Point(point),
+        Progress(progress),
+        Target(target),
+        RewardId(rewardId),
+        State(state),
+        Guide(guide) {}
+
+  /// What a claim and a push call "tid".
+  int ID = 0;
+  /// A text key.
+  std::string Title;
+  /// The arguments of Title, which the window works out.
+  std::array<std::string, 3> TitleParams;
+  /// Activity points that a claim gives.
+  int Point = 0;
+  /// The share of Target done.
+  float Progress = 0;
+  int Target = 0;
+  /// A quality that the text names; 0 for none.
+  int Target1 = 0;
+  int Target2 = 0;
+  /// A TbReward id.
+  int RewardId = 0;
+  GameDefine::TaskState State = GameDefine::TaskState::UNFINISH;
+  /// The TBGuideMain row that its Go button follows.
+  int Guide = 0;
+};
+
+}  // namespace UI::Activity
+
+/// The server's running activities, and for the seven-day challenge its tasks by day, its points and which point chests
+/// are claimed. All of it comes from the server, and none of it is stored.
+class ActivityDataController : public Singleton<ActivityDataController> {
+ public:
+  static constexpr int kSignAid = 1001;
+  static constexpr int kSevenDayAid = 1002;
+  static constexpr std::string_view SevenDayActivityID = "1002";
+
+  /// Asks for the list. Its reply raises ACTIVITY_UPDATE, after ACTIVITY_INFO_UPDATE when it holds the seven-day
+  /// challenge.
+  void OnInit();
+  /// Takes the list reply. One that does not read throws, and keeps what it had not reached yet.
+  void CallBack(const ISocketPack& pack);
+
+  /// Claims a target of the rookie sign-in, which must be running. The server's push brings the new state.
+  void GetActivitySignReward(int targetId);
+  /// A target's push.
+  void UpdateATarget(const TATargetResponse& response);
+  void UpdateSign(const TATargetResponse& response, ActivityType type);
+  void UpdateSevenDay(const TATargetResponse& response);
+  /// Marks the red dot of each day up to Day: on while one of its tasks is ready to claim.
+  void CheckRedPoint() const;
+
+  bool IsShowAcitvitySignRedPoint() const;
+  /// An ActivityType.
+  static int ConvertAidToType(int aid);
+
+  /// By record type. Empty until the first list arrives.
+  OrderedMap<ActivityType, TServerActivityData> ActivityData;
+  /// The seven-day challenge's tasks by the day that shows them, from 1. None until a list has held the challenge.
+  std::optional<OrderedMap<int, std::vector<UI::Activity::TaskData>>> ActivityTask;
+  /// Unix seconds on the server's clock.
+  int64_t EndTime = 0;
+  /// The point chests, "points|rewardId" joined by ",": one entry per chest, and a last one for the final reward.
+  std::string ChestInfo;
+  int ChestPoint = 0;
+  /// The claimed chests, by their number from 1 in decimal.
+  OrderedMap<std::string, int> ChestGetInfo;
+  /// Of the seven-day challenge, from 1.
+  int Day = 0;
+
+ private:
+  void OnSignRewardReply(const ISocketPack& pack);
+  void TakeSevenDay(const Json& activity);
+};
+
+}  // namespace velmarsk

@@ -1,0 +1,266 @@
+#include "Game/UI/Task/TaskController.h"
+
+#include <algorithm>
+
+#include "Core/Event/EventCenter.h"
+#include "Core/Json/JsonTool.h"
+#include "Core/Net/NetManager.h"
+#include "Game/Table/TableManager.h"
+#include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Item/CommonRewardPopBase.h"
+#include "Game/User/UserManager.h"
+
+namespace velmarsk {
+namespace {
+
+using GameDefine::TaskState;
+
+constexpr int kDaysPerCycle = 7;
+constexpr int kSignChestRow = 2;
+constexpr int kDailyChestRow = 1;
+constexpr int kWeeklyChestRow = 2;
+constexpr int kDaily = 1;
+constexpr int kWeekly = 2;
+/// The member of "residentQuest" that holds the daily tasks; any other holds the weekly ones.
+constexpr std::string_view kDailyQuestMember = "1";
+
+/// Reached, then claimed or not. A list of claims that is too short leaves the rest unclaimed.
+TaskState ChestState(int progress, int condition, const std::vector<int>& received, size_t index) {
+  if (progress < condition) {
+    return TaskState::UNFINISH;
+  }
+  return index < received.size() && received[index] != 0 ? TaskState::CLAIMED : TaskState::UNCLAIMED;
+}
+
+/// What a change of state does to the count of claimable entries.
+int CountChange(TaskState next) {
+  return next == TaskState::UNCLAIMED ? 1 : -1;
+}
+
+bool IsSignInToClaim(const TSignIn& signIn) {
+  const int reached = signIn.periodSignInNum - kDaysPerCycle * signIn.periodRewardLoopNum;
+  const auto& claimed = signIn.periodReceivedReward;
+  for (int day = 0; day < std::min(reached, kDaysPerCycle); ++day) {
+    if (day < std::ssize(claimed) && claimed[day] == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void AnnounceRedDots() {
+  EventCenter::Instance().Emit(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT);
+}
+
+/// A reply's reward, which applies the gold and diamonds and shows the window.
+void ShowReward(const Json& body) {
+  if (const Json& reward = JsonTool::Member(body, "reward"); !reward.is_null()) {
+    CommonRewardPopBase::ShowView(reward);
+  }
+}
+
+}  // namespace
+
+void TaskController::Init(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves) {
+  // Everything is read before anything changes, so that a bad login leaves the last one's model whole.
+  auto signInRecord = JsonTool::Read<TSignIn>(signIn);
+  TDailyWeeklyData daily;
+  TDailyWeeklyData weekly;
+  if (residentQuest.is_object()) {
+    for (const auto& [name, period] : residentQuest.items()) {
+      (name == kDailyQuestMember ? daily : weekly) = JsonTool::Read<TDailyWeeklyData>(period);
+    }
+  } else if (!residentQuest.is_null()) {
+    throw Error("the login's residentQuest is no object");
+  }
+  OrderedMap<int, TAchieve> achievements;
+  for (const Json& achieve : achieves) {
+    const auto record = JsonTool::Read<TAchieve>(achieve);
+    achievements[record.id] = record;
+  }
+
+  SignChests.clear();
+  DailyChests.clear();
+  WeeklyChests.clear();
+  SignChestRedDot = DailyChestRedDot = WeeklyChestRedDot = 0;
+  DailyTaskRedDot = WeeklyTaskRedDot = 0;
+  _signIn = std::move(signInRecord);
+  SignInRedDot = IsSignInToClaim(_signIn);
+  DailyTaskData = std::move(daily);
+  WeeklyTaskData = std::move(weekly);
+  Achieves = std::move(achievements);
+  AchieveRedDot = static_cast<int>(std::ranges::count_if(
+      Achieves, [](const auto& entry) { return entry.second.status == static_cast<int>(TaskState::UNCLAIMED); }));
+  InitChestData();
+  DailyTasks.clear();
+  WeeklyTasks.clear();
+  InitDailyWeekLyData(kDaily, DailyTaskData.quest);
+  InitDailyWeekLyData(kWeekly, WeeklyTaskData.quest);
+  AnnounceRedDots();
+}
+
+void TaskController::SetSignIn(TSignIn signIn) {
+  _signIn = std::move(signIn);
+  SignInRedDot = IsSignInToClaim(_signIn);
+  AnnounceRedDots();
+}
+
+void TaskController::InitChestData() {
+  for (const cfg::TaskSign& row : Tables().TbTaskSign.DataList()) {
+    if (row.Type == kSignChestRow) {
+      const TaskState state =
+          ChestState(_signIn.totalRewardProgress, row.Condition, _signIn.totalReceivedReward, SignChests.size());
+      SignChests.emplace_back(row.Id, GameTool::ParseInt(row.Reward), row.Condition, state, ChestType::SIGN);
+      SignChestRedDot += state == TaskState::UNCLAIMED;
+    }
+  }
+  for (const cfg::TaskRecurringChest& row : Tables().TbTaskRecurringChest.DataList()) {
+    const bool isDaily = row.Type == kDailyChestRow;
+    if (!isDaily && row.Type != kWeeklyChestRow) {
+      continue;
+    }
+    std::vector<ChestData>& chests = isDaily ? DailyChests : WeeklyChests;
+    const TAccumulate& accumulate = (isDaily ? DailyTaskData : WeeklyTaskData).accumulate;
+    const TaskState state = ChestState(accumulate.progress, row.Point, accumulate.received, chests.size());
+    chests.emplace_back(row.Id, GameTool::ParseInt(row.Reward), row.Point, state, ChestType::DAILY_WEEKLY);
+    (isDaily ? DailyChestRedDot : WeeklyChestRedDot) += state == TaskState::UNCLAIMED;
+  }
+}
+
+void TaskController::InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests) {
+  if (type != kDaily && type != kWeekly) {
+    return;
+  }
+  std::vector<TaskCellData> tasks;
+  tasks.reserve(quests.size());
+  int& redDot = type == kDaily ? DailyTaskRedDot : WeeklyTaskRedDot;
+  for (const TQuestElement& quest : quests) {
+    const cfg::TaskRecurring& row = Tables().TbTaskRecurring[quest.id];
+    const auto state = static_cast<TaskState>(quest.status);
+    tasks.emplace_back(row.Id, row.Point, row.Name, quest.progress, row.Para1, state, 0);
+    redDot += state == TaskState::UNCLAIMED;
+  }
+  std::ranges::stable_sort(tasks, {}, &TaskCellData::Id);
+  (type == kDaily ? DailyTasks : WeeklyTasks) = std::move(tasks);
+}
+
+void TaskController::UpdateDailyWeeklyData(const std::vector<TQuestElement>& quests) {
+  const int dailyCount = static_cast<int>(DailyTasks.size());
+  for (const TQuestElement& quest : quests) {
+    const bool isWeekly = quest.id > dailyCount;
+    std::vector<TaskCellData>& tasks = isWeekly ? WeeklyTasks : DailyTasks;
+    const int position = isWeekly ? quest.id - dailyCount - 1 : quest.id - 1;
+    if (position < 0 || position >= std::ssize(tasks) || tasks[position].Id != quest.id) {
+      break;
+    }
+    TaskCellData& task = tasks[position];
+    task.CompletedNum = quest.progress;
+    if (const auto state = static_cast<TaskState>(quest.status); task.TaskState != state) {
+      task.TaskState = state;
+      (isWeekly ? WeeklyTaskRedDot : DailyTaskRedDot) += CountChange(state);
+    }
+    EventCenter::Instance().Emit<TaskCellData>(EventId::DAILY_WEEKLY_TASK, task);
+  }
+  AnnounceRedDots();
+}
+
+void TaskController::UpdateSignChest(int id) {
+  for (size_t i = 0; i < SignChests.size(); ++i) {
+    ChestData& chest = SignChests[i];
+    if (chest.Id != id) {
+      continue;
+    }
+    const TaskState state = ChestState(_signIn.totalRewardProgress, chest.Condition, _signIn.totalReceivedReward, i);
+    if (chest.State != state) {
+      chest.State = state;
+      SignChestRedDot += CountChange(state);
+      EventCenter::Instance().Emit(EventId::SIGN_CHEST);
+    }
+  }
+  AnnounceRedDots();
+}
+
+void TaskController::UpdateDailyWeeklyChest(const TAccumulate& accumulate) {
+  const bool isDaily = accumulate.type == kDaily;
+  (isDaily ? DailyTaskData : WeeklyTaskData).accumulate = accumulate;
+  std::vector<ChestData>& chests = isDaily ? DailyChests : WeeklyChests;
+  int& redDot = isDaily ? DailyChestRedDot : WeeklyChestRedDot;
+  for (size_t i = 0; i < chests.size(); ++i) {
+    const TaskState state = ChestState(accumulate.progress, chests[i].Condition, accumulate.received, i);
+    if (chests[i].State != state) {
+      chests[i].State = state;
+      redDot += CountChange(state);
+    }
+  }
+  EventCenter::Instance().Emit(isDaily ? EventId::DAILY_CHEST : EventId::WEEKLY_CHEST);
+  AnnounceRedDots();
+}
+
+void TaskController::GetDailyWeeklyReward(int taskId) {
+  NetManager::Instance().Send(RequestId::DAILY_WEEKLY_TASK, {{"specId", taskId}},
+                              {this, &TaskController::OnDailyWeeklyRewardReply});
+}
+
+void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
+  // The task's reward is its points, which come as the period's new accumulate. There is no window to show.
+  const Json body = pack.Data();
+  if (const auto quest = JsonTool::ReadMember<TQuestElement>(body, "quest")) {
+    UpdateDailyWeeklyData({*quest});
+  }
+  if (const auto accumulate = JsonTool::ReadMember<TAccumulate>(body, "accumulate")) {
+    UpdateDailyWeeklyChest(*accumulate);
+  }
+}
+
+void TaskController::GetSignChestReward(int chestId) {
+  NetManager::Instance().Send(
+      RequestId::SEVEN_DAYS_SIGN, {{"specId", chestId}},
+      {this, [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); }});
+}
+
+void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId) {
+  const Json body = pack.Data();
+  if (body.is_null()) {
+    return;
+  }
+  // A chest does not change the days, so their red dot is left as it is.
+  if (auto signIn = JsonTool::ReadMember<TSignIn>(body, "signIn")) {
+    _signIn = std::move(*signIn);
+  }
+  UpdateSignChest(chestId);
+  ShowReward(body);
+}
+
+void TaskController::GetDailyWeeklyChest(int chestId) {
+  NetManager::Instance().Send(RequestId::DAILY_WEEKLY_CHEST, {{"specId", chestId}},
+                              {this, &TaskController::OnDailyWeeklyChestReply});
+}
+
+void TaskController::OnDailyWeeklyChestReply(const ISocketPack& pack) {
+  const Json body = pack.Data();
+  if (const auto accumulate = JsonTool::ReadMember<TAccumulate>(body, "accumulate")) {
+    UpdateDailyWeeklyChest(*accumulate);
+  }
+  ShowReward(body);
+}
+
+bool TaskController::IsCanGetFreeGift(int type, int key) {
+  return std::ranges::any_of(UserManager::Instance().Advertisements, [&](const TAdvertisement& record) {
+    return record.type == type && record.key == key && record.frequency > 0;
+  });
+}
+
+void TaskController::GetFreeGift(int type, int key) {
+  NetManager::Instance().Send(RequestId::FREE_GIFT, {{"type", type}, {"specId", key}},
+                              {this, &TaskController::OnFreeGiftReply});
+}
+
+void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
+  const Json body = pack.Data();
+  if (const auto record = JsonTool::ReadMember<TAdvertisement>(body, "advertisement")) {
+    UserManager::Instance().UpdateAdvertisement(*record);
+  }
+  ShowReward(body);
+}
+
+}  // namespace velmarsk

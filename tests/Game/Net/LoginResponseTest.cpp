@@ -1,0 +1,94 @@
+#include "Core/Event/EventCenter.h"
+#include "Core/Net/NetManager.h"
+#include "Core/Timer/TimerManager.h"
+#include "Game/UI/Activity/ActivityDataController.h"
+#include "Game/UI/Store/StoreDataController.h"
+#include "Game/UI/Task/TaskController.h"
+#include "Support/GameServerTest.h"
+
+namespace velmarsk {
+namespace {
+
+using UI::Store::StoreDataController;
+
+/// A login as the server sends it, with tables just big enough for the store to read it.
+class LoginResponseTest : public GameServerTest {
+ protected:
+  LoginResponseTest() {
+    AddTable("tbshopchest", "Id\tCost\n1\t11|1\n2\t12|1\n3\t13|1");
+    AddTable("tbdataconfig", "Id\tValue\n502\t7|1|2\n503\t100101|60\n540\t3000|6000|9000");
+    Connect();
+    EventCenter::Instance().On<bool>(EventId::FIRST_LOGIN_SERVER_COMPLETE,
+                                     {this, [this](bool isRegister) { completed.push_back(isRegister); }});
+    EventCenter::Instance().On<int>(EventId::SET_LOADING_TEXT, {this, [this](int code) { shown.push_back(code); }});
+  }
+
+  static Json Login(const Json& changes = Json::object()) {
+    Json login = {{"gameUid", "881909813"},
+                  {"serverTime", 1'800'000'000},
+                  {"isRegister", true},
+                  {"items", {{{"itemId", 12}, {"amount", 30}}}},
+                  {"energy", {{{"freeTimes", 1}, {"buyTimes", 2}}}},
+                  {"shopDaily", {{"refreshTime", 0}, {"goods", Json::array()}}},
+                  {"shopLimit", Json::array()},
+                  {"advertisements", Json::array()},
+                  {"shopChests", Json::array()},
+                  {"signIn", {{"periodSignInNum", 1}, {"periodReceivedReward", {0, 0, 0, 0, 0, 0, 0}}}},
+                  {"achieves", {{{"type", 1}, {"id", 101}, {"status", 1}}}}};
+    login.merge_patch(changes);
+    return login;
+  }
+
+  std::vector<bool> completed;
+  std::vector<int> shown;
+};
+
+TEST_F(LoginResponseTest, ALoginFillsTheModelsSetsTheClockAndEndsWithLoginOver) {
+  LogIn(Login());
+  EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 30);
+  EXPECT_EQ(StoreDataController::Instance().DiamondBuyTimes(), 2);
+  EXPECT_TRUE(TaskController::Instance().SignInRedDot);
+  EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
+  EXPECT_EQ(TimerManager::TimeNow(), 1'800'000'000);
+  EXPECT_THAT(completed, ElementsAre(true));
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+
+  Answer(RequestId::ACTIVITY_DATA, {{"alist", {{{"id", 1002}, {"type", 2}, {"today", 1}}}}});
+  EXPECT_TRUE(ActivityDataController::Instance().ActivityData.contains(ActivityType::ACTIVITY_SEVEN_DAY));
+
+  // Only the first login of a run can start the intro.
+  LogIn(Login());
+  EXPECT_THAT(completed, ElementsAre(true, false));
+  EXPECT_TRUE(NetManager::Instance().IsOpen());
+}
+
+TEST_F(LoginResponseTest, ARefusalClosesTheSessionForGoodAndSaysWhyUnlessItIsSilent) {
+  const struct {
+    int status;
+    std::vector<int> shown;
+  } cases[] = {{116, {}}, {121, {}}, {100, {100}}, {999, {999}}};
+  for (const auto& refusal : cases) {
+    Open();
+    shown.clear();
+    game.SendText(fmt::format(R"({{"c":1,"s":{},"d":"{{}}"}})", refusal.status));
+    RunUntil([] { return !NetManager::Instance().HasSocket(); }, 0);
+    EXPECT_EQ(shown, refusal.shown) << refusal.status;
+  }
+  EXPECT_THAT(completed, IsEmpty());
+}
+
+TEST_F(LoginResponseTest, AResendChangesNothingWhileABadPartOfTheStoreKeepsNoOneFromTheLobby) {
+  LogIn(Login({{"data", Json::object()}}));
+  EXPECT_THAT(completed, IsEmpty());
+  EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 0);
+
+  LogIn(Login({{"shopChests", nullptr}}));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shopChests")));
+  EXPECT_THAT(completed, ElementsAre(true));
+  EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 0);
+  EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
+  EXPECT_THAT(TakeRequests(), ElementsAre("841 {}", "82 {}"));
+}
+
+}  // namespace
+}  // namespace velmarsk
