@@ -12,8 +12,8 @@
 #include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Skill/PlayerSkillBase.h"
-#include "Game/UI/Talent/TalentMainBase.h"
 #include "Game/UI/Store/StoreDataController.h"
+#include "Game/UI/Talent/TalentMainBase.h"
 #include "Game/UI/Task/TaskController.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/UserItemManager.h"
@@ -44,6 +44,10 @@ bool HasClaimsLeft(const std::optional<Record>& record) {
          (record->receiveNumAD != record->MaxReceiveNumAD || record->receiveNumFree != record->MaxReceiveNumFree);
 }
 
+// The two forms of the page switch: the toggles', and the event's.
+constexpr void (MainUI::*Switch)(int, bool) const = &MainUI::OnBottomToggleChanged;
+constexpr void (MainUI::*SwitchTo)(int) const = &MainUI::OnBottomToggleChanged;
+
 Task<> WaitForCall(float seconds, Action action) {
   co_await Wait::Seconds(seconds);
   action();
@@ -52,10 +56,10 @@ Task<> WaitForCall(float seconds, Action action) {
 }  // namespace
 
 void MainUI::OnBase() {
-  _view->BottomToggleChanged = {this, &MainUI::OnBottomToggleChanged};
-  _view->JumpToStoreClicked = {this, &MainUI::OnJumpToStoreClick};
-  _view->GoldChallengeClicked = [] { UIManager::Instance().OpenUI(UIDataInfo::PlayChallengeDailyEventMain); };
-  _view->OnCarPartsAction = [] { UITools::ShowWarningTip(KeyId::error_tips_guide_vehicleparts); };
+  _view->_OnBottomToggleChanged = {this, Switch};
+  _view->_OnJumpToStoreClick = {this, &MainUI::OnJumpToStoreClick};
+  _view->_OnGoldChallengeClick = {this, &MainUI::OnGoldChallengeClick};
+  _view->OnCarPartsAction = {this, &MainUI::OnCarParts};
   UIManager::Instance().MainUI = this;
 }
 
@@ -65,7 +69,7 @@ void MainUI::OnEnabled() {
   events.On(EventId::ACTIVITY_INFO_UPDATE, {this, &MainUI::SevenDayChallengeUpdate});
   events.On<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.On<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
-  events.On<int>(EventId::MAIN_UI_TOGGLE, {this, &MainUI::SelectTab});
+  events.On<int>(EventId::MAIN_UI_TOGGLE, {this, SwitchTo});
   // What changed while the screen was hidden, the login's models among it, went unheard.
   OnItemChange(ItemId::CarSkillCurrency);
   SetTaskRedDot();
@@ -82,7 +86,16 @@ void MainUI::OnDisabled() {
   events.Off(EventId::ACTIVITY_INFO_UPDATE, {this, &MainUI::SevenDayChallengeUpdate});
   events.Off<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.Off<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
-  events.Off<int>(EventId::MAIN_UI_TOGGLE, {this, &MainUI::SelectTab});
+  events.Off<int>(EventId::MAIN_UI_TOGGLE, {this, SwitchTo});
+}
+
+void MainUI::OnDestroyed() {
+  UserManager& user = UserManager::Instance();
+  user.OnLevelChange -= {this, &MainUI::OnLevelChange};
+  user.OnExpChange -= {this, &MainUI::OnExpChange};
+  user.OnEnergyChange -= {this, &MainUI::OnEnergyChange};
+  user.OnDiamondChange -= {this, &MainUI::OnDiamondChange};
+  user.OnGoldCoinsChange -= {this, &MainUI::OnGoldCoinsChange};
 }
 
 void MainUI::OnStart() {
@@ -93,11 +106,11 @@ void MainUI::OnStart() {
   _view->SetEnergyNum(user.Energy());
   _view->SetGemNum(user.Diamond());
   _view->SeGoldNum(user.GoldCoins());
-  user.OnLevelChange += {_view, &MainUIBase::SetLevel};
-  user.OnExpChange += {_view, &MainUIBase::SetExp};
-  user.OnEnergyChange += {_view, &MainUIBase::SetEnergyNum};
-  user.OnDiamondChange += {_view, &MainUIBase::SetGemNum};
-  user.OnGoldCoinsChange += {_view, &MainUIBase::SeGoldNum};
+  user.OnLevelChange += {this, &MainUI::OnLevelChange};
+  user.OnExpChange += {this, &MainUI::OnExpChange};
+  user.OnEnergyChange += {this, &MainUI::OnEnergyChange};
+  user.OnDiamondChange += {this, &MainUI::OnDiamondChange};
+  user.OnGoldCoinsChange += {this, &MainUI::OnGoldCoinsChange};
 
   if (IsOpen(FunctionType::PATROL)) {
     InitBasicInfo();
@@ -112,7 +125,7 @@ void MainUI::SetTaskRedDot() const {
   if (!isToClaim) {
     return;
   }
-  _view->dailyTaskRedDot->SetActive(true);
+  _view->_dailyTaskRedDot->SetActive(true);
   if (IsOpen(FunctionType::TASK)) {
     RedDotManager::Instance().MarkRedDot("DailyTask", true);
   }
@@ -147,10 +160,10 @@ void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
   }
 
   const bool showsGenes = tab == MainTab::Store || tab == MainTab::Talents;
-  _view->energyBar->SetActive(!showsGenes);
-  _view->geneBar->SetActive(showsGenes);
-  _view->goldBar->SetActive(tab != MainTab::Car);
-  _view->carPartsBar->SetActive(tab == MainTab::Car);
+  _view->_energyBar->SetActive(!showsGenes);
+  _view->_geneBar->SetActive(showsGenes);
+  _view->_goldBar->SetActive(tab != MainTab::Car);
+  _view->_carPartsBar->SetActive(tab == MainTab::Car);
 
   pages.at(tab - 1)->SetActive(true);
   if (tab == MainTab::Skills) {
@@ -160,7 +173,7 @@ void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
   }
 }
 
-void MainUI::SelectTab(int tab) const {
+void MainUI::OnBottomToggleChanged(int tab) const {
   _view->ToggleOf(tab).SetOn(true);
   OnBottomToggleChanged(tab, true);
 }
@@ -173,6 +186,14 @@ void MainUI::OnJumpToStoreClick(int type) const {
   }
 }
 
+void MainUI::OnGoldChallengeClick() const {
+  UIManager::Instance().OpenUI(UIDataInfo::PlayChallengeDailyEventMain);
+}
+
+void MainUI::OnCarParts() const {
+  UITools::ShowWarningTip(KeyId::error_tips_guide_vehicleparts);
+}
+
 void MainUI::OnItemChange(int itemId) const {
   if (itemId == ItemId::CarSkillCurrency) {
     _view->SetCarParts(UserItemManager::Instance().CarSkillCurrency());
@@ -182,7 +203,7 @@ void MainUI::OnItemChange(int itemId) const {
 void MainUI::HideMenu(bool isHidden) const {
   _view->menuToggleGroup->SetActive(!isHidden);
   _view->expNode->SetActive(!isHidden);
-  _view->energyBar->SetActive(!isHidden);
+  _view->_energyBar->SetActive(!isHidden);
 }
 
 /// Lights the patrol's red dot once its last claim is long enough ago, and at once if there has been none.

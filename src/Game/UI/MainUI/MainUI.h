@@ -22,18 +22,28 @@ class MainUI : public LogicOf<MainUIBase> {
   void OnEnabled() override;
   void OnStart() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
 
-  void SetChChestRedPoint(bool isShown) const { _view->chChestRedPoint->SetActive(isShown); }
+  void SetChChestRedPoint(bool isShown) const { _view->_chChestRedPoint->SetActive(isShown); }
   /// Shows the task dot while a sign-in, a task chest, a daily task or an achievement is ready. It never hides it.
   void SetTaskRedDot() const;
   void SevenDayChallengeUpdate() const;
   /// Marks the store while a gift or gold claim is left, or the player holds enough chest keys. It never clears it.
   static void CheckStoreRedDot();
 
- private:
   void OnBottomToggleChanged(int tab, bool isOn) const;
-  void SelectTab(int tab) const;
+  /// The form of MAIN_UI_TOGGLE: turns that tab's toggle on as well.
+  void OnBottomToggleChanged(int tab) const;
+
+ private:
   void OnJumpToStoreClick(int type) const;
+  void OnGoldChallengeClick() const;
+  void OnCarParts() const;
+  void OnLevelChange(int level) const { _view->SetLevel(level); }
+  void OnExpChange(int exp) const { _view->SetExp(exp); }
+  void OnEnergyChange(int energy) const { _view->SetEnergyNum(energy); }
+  void OnGoldCoinsChange(int64_t gold) const { _view->SeGoldNum(gold); }
+  void OnDiamondChange(int64_t diamonds) const { _view->SetGemNum(diamonds); }
   void OnItemChange(int itemId) const;
   void HideMenu(bool isHidden) const;
   void InitBasicInfo();

@@ -13,18 +13,18 @@ namespace velmarsk {
 void MainUIBase::OnStart() {
   ComponentBase::OnStart();
   auto& counters = FlyEffectManager::Instance().FlyTargetTransforms;
-  counters[FlyType::Energy] = _energyIcon;
-  counters[FlyType::Diamond] = _gemIcon;
-  counters[FlyType::Gold] = _goldIcon;
+  counters[FlyType::Energy] = EnergyIcon;
+  counters[FlyType::Diamond] = GemIcon;
+  counters[FlyType::Gold] = GoldIcon;
   counters[FlyType::Exp] = _expFillBar->Object();
 }
 
 void MainUIBase::SetName(std::string name) const {
-  _textName->SetText(std::move(name));
+  TextName->SetText(std::move(name));
 }
 
 void MainUIBase::SetLevel(int level) const {
-  _textLevel->SetText(std::to_string(level));
+  TextLevel->SetText(std::to_string(level));
 }
 
 void MainUIBase::SetExp(int exp) const {
@@ -38,11 +38,11 @@ void MainUIBase::SetEnergyNum(int energy) const {
 }
 
 void MainUIBase::SetGemNum(int64_t amount) const {
-  _gemNumText->SetText(UITools::GetResItemNumShow(amount));
+  GemNumText->SetText(UITools::GetResItemNumShow(amount));
 }
 
 void MainUIBase::SeGoldNum(int64_t amount) const {
-  _goldNumText->SetText(UITools::GetResItemNumShow(amount));
+  GoldNumText->SetText(UITools::GetResItemNumShow(amount));
 }
 
 void MainUIBase::SetCarParts(int count) const {
@@ -50,12 +50,12 @@ void MainUIBase::SetCarParts(int count) const {
 }
 
 Toggle& MainUIBase::ToggleOf(int tab) const {
-  return tab >= 1 && tab <= std::ssize(_bottomToggles) ? *_bottomToggles[tab - 1]
-                                                       : throw Error("there is no tab {}", tab);
+  return tab >= 1 && tab <= std::ssize(BottomToggles) ? *BottomToggles[tab - 1]
+                                                      : throw Error("there is no tab {}", tab);
 }
 
 void MainUIBase::OnBottomToggleChanged(int tab) {
-  BottomToggleChanged(tab, ToggleOf(tab).IsOn());
+  _OnBottomToggleChanged(tab, ToggleOf(tab).IsOn());
 }
 
 void MainUIBase::OnItemUseClick() {

@@ -26,8 +26,8 @@ class MainUIBase : public ComponentBase {
   Toggle& ToggleOf(int tab) const;
 
   void OnBottomToggleChanged(int tab);
-  void OnButtonGoldChallengeClick() { GoldChallengeClicked(); }
-  void OnJupmToStoreClick(int type) { JumpToStoreClicked(type); }
+  void OnButtonGoldChallengeClick() { _OnGoldChallengeClick(); }
+  void OnJupmToStoreClick(int type) { _OnJumpToStoreClick(type); }
   void OnCarPartsClick() { OnCarPartsAction(); }
   void OnItemUseClick();
 
@@ -40,42 +40,43 @@ class MainUIBase : public ComponentBase {
 
   Ref<GameObject> menuToggleGroup;
   Ref<GameObject> expNode;
-  Ref<GameObject> energyBar;
-  Ref<GameObject> geneBar;
-  Ref<GameObject> goldBar;
-  Ref<GameObject> carPartsBar;
-  Ref<GameObject> chChestRedPoint;
-  Ref<GameObject> dailyTaskRedDot;
+  Ref<GameObject> _energyBar;
+  Ref<GameObject> _geneBar;
+  Ref<GameObject> _goldBar;
+  Ref<GameObject> _carPartsBar;
+  Ref<GameObject> _chChestRedPoint;
+  Ref<GameObject> _dailyTaskRedDot;
   /// The seven-day challenge's button, shown while the server runs it.
   Ref<GameObject> SevenDayActivity;
 
-  ActionOf<int, bool> BottomToggleChanged;
-  Action GoldChallengeClicked;
-  ActionOf<int> JumpToStoreClicked;
+  ActionOf<int, bool> _OnBottomToggleChanged;
+  Action _OnGoldChallengeClick;
+  ActionOf<int> _OnJumpToStoreClick;
   Action OnCarPartsAction;
 
  protected:
   void OnStart() override;
 
  private:
-  Ref<Text> _textName;
-  Ref<Text> _textLevel;
+  Ref<Text> TextName;
+  Ref<Text> TextLevel;
   Ref<Image> _expFillBar;
   Ref<Text> _expFillBarText;
   Ref<Text> _energyNumText;
-  Ref<Text> _gemNumText;
-  Ref<Text> _goldNumText;
+  Ref<Text> GemNumText;
+  Ref<Text> GoldNumText;
   Ref<Text> _carPartsText;
-  Ref<GameObject> _energyIcon;
-  Ref<GameObject> _gemIcon;
-  Ref<GameObject> _goldIcon;
-  std::vector<Ref<Toggle>> _bottomToggles;
+  Ref<GameObject> EnergyIcon;
+  Ref<GameObject> GemIcon;
+  Ref<GameObject> GoldIcon;
+  std::vector<Ref<Toggle>> BottomToggles;
 
   TEMPLATE_FIELDS(MainUIBase, ComponentBase, mainStoreUI, EquipMain, mainUI, PlayerSkill, TalentMain, mainUICar,
-                  menuToggleGroup, expNode, energyBar, geneBar, goldBar, carPartsBar, chChestRedPoint, dailyTaskRedDot,
-                  SevenDayActivity, _textName, _textLevel, _expFillBar, _expFillBarText, _energyNumText, _gemNumText,
-                  _goldNumText, _carPartsText, _energyIcon, _gemIcon, _goldIcon, _bottomToggles, OnBottomToggleChanged,
-                  OnButtonGoldChallengeClick, OnJupmToStoreClick, OnCarPartsClick, OnItemUseClick)
+                  menuToggleGroup, expNode, _energyBar, _geneBar, _goldBar, _carPartsBar, _chChestRedPoint,
+                  _dailyTaskRedDot, SevenDayActivity, TextName, TextLevel, _expFillBar, _expFillBarText, _energyNumText,
+                  GemNumText, GoldNumText, _carPartsText, EnergyIcon, GemIcon, GoldIcon, BottomToggles,
+                  OnBottomToggleChanged, OnButtonGoldChallengeClick, OnJupmToStoreClick, OnCarPartsClick,
+                  OnItemUseClick)
 };
 
 }  // namespace velmarsk

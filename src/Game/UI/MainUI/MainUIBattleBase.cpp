@@ -10,21 +10,21 @@ namespace velmarsk {
 
 void MainUIBattleBase::OnStart() {
   ComponentBase::OnStart();
-  FlyEffectManager::Instance().FlyTargetTransforms[FlyType::Item] = _buttonInventory;
+  FlyEffectManager::Instance().FlyTargetTransforms[FlyType::Item] = ButtonInventory;
 }
 
 void MainUIBattleBase::SetIconMission(const std::string& picture) {
   _wantedPicture = picture;
   const auto show = [this, picture](const AssetPtr<Sprite>& sprite) {
     if (picture == _wantedPicture) {
-      _iconMission->sprite = sprite;
+      IconMission->sprite = sprite;
     }
   };
   LoadManager::Instance().LoadAsync<Sprite>(fmt::format("{}{}", ResPath::MissionPicPath, picture), {this, show});
 }
 
 void MainUIBattleBase::SetStageName(std::string name) const {
-  _textStageName->SetText(std::move(name));
+  TextStageName->SetText(std::move(name));
 }
 
 }  // namespace velmarsk

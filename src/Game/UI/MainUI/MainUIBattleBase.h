@@ -36,8 +36,8 @@ class MainUIBattleBase : public ComponentBase {
   void OnFirstPayClick() { OnFirstPayClickAction(); }
   void OnRankClick() { OnRankClickAction(); }
   void OnNewbieRewardsClick() { OnNewbieRewardsAction(); }
-  void OnOpenMenuClick() { _menuPop->SetActive(true); }
-  void OnCloseMenuClick() { _menuPop->SetActive(false); }
+  void OnOpenMenuClick() { menuPop->SetActive(true); }
+  void OnCloseMenuClick() { menuPop->SetActive(false); }
 
   Ref<GameObject> ArrowLeft;
   Ref<GameObject> ArrowRight;
@@ -77,20 +77,19 @@ class MainUIBattleBase : public ComponentBase {
   void OnStart() override;
 
  private:
-  Ref<Image> _iconMission;
-  Ref<Text> _textStageName;
-  Ref<GameObject> _buttonInventory;
-  Ref<GameObject> _menuPop;
+  Ref<Image> IconMission;
+  Ref<Text> TextStageName;
+  Ref<GameObject> ButtonInventory;
+  Ref<GameObject> menuPop;
   std::string _wantedPicture;
 
   TEMPLATE_FIELDS(MainUIBattleBase, ComponentBase, ArrowLeft, ArrowRight, ToggleNormal, ToggleHard, ToggleHardLock,
                   ButtonRewards, LinkRewardBoxFill, ChestRewardShow, Middle, MiddleDailyChallenge, ButtonDailyChallenge,
-                  ButtonDailyChallengeExit, FirstPay, NewbieRewardsButton, _iconMission, _textStageName,
-                  _buttonInventory, _menuPop, OnButtonPlayClick, OnMiddleMissionClick, OnArrowLeft, OnArrowRight,
-                  OnDiffToggleClick, OnChapterRewardBoxClick, OnButtonDailyChallengeClick,
-                  OnButtonDailyChallengeExitClick, OnButtonDailyEventClick, OnButtonTaskClick, OnBagClick,
-                  OnButtonPatrolClick, OnMainLevelRewardClick, OnFirstPayClick, OnRankClick, OnNewbieRewardsClick,
-                  OnOpenMenuClick, OnCloseMenuClick)
+                  ButtonDailyChallengeExit, FirstPay, NewbieRewardsButton, IconMission, TextStageName, ButtonInventory,
+                  menuPop, OnButtonPlayClick, OnMiddleMissionClick, OnArrowLeft, OnArrowRight, OnDiffToggleClick,
+                  OnChapterRewardBoxClick, OnButtonDailyChallengeClick, OnButtonDailyChallengeExitClick,
+                  OnButtonDailyEventClick, OnButtonTaskClick, OnBagClick, OnButtonPatrolClick, OnMainLevelRewardClick,
+                  OnFirstPayClick, OnRankClick, OnNewbieRewardsClick, OnOpenMenuClick, OnCloseMenuClick)
 };
 
 }  // namespace velmarsk

@@ -41,7 +41,7 @@ class MainUIRedDotTest : public GameTest {
   }
 
   static bool Shows(std::string_view path) { return !Screen::VisibleAt(path).empty(); }
-  Ref<GameObject> TaskDot() const { return screen->GetComponent<MainUIBase>()->dailyTaskRedDot; }
+  Ref<GameObject> TaskDot() const { return screen->GetComponent<MainUIBase>()->_dailyTaskRedDot; }
   static bool IsMarked(const std::string& key) { return RedDotManager::Instance().GetKeyState(key); }
 
   static int WaitingActivityLists() {
