@@ -16,6 +16,7 @@ void UIDataExtend::Init() {
   RegisterSceneViews();
   RegisterTipsViews();
   RegisterUnLockViews();
+  RegisterGuideViews();
 }
 
 }  // namespace velmarsk

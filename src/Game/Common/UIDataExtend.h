@@ -23,5 +23,6 @@ void RegisterMainUIViews();
 void RegisterSceneViews();
 void RegisterTipsViews();
 void RegisterUnLockViews();
+void RegisterGuideViews();
 
 }  // namespace velmarsk
