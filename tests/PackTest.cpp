@@ -190,5 +190,16 @@ TEST_F(PackTest, EveryWeaponSkillHasItsTextsPicturesAndRowsForEachLevel) {
   }
 }
 
+TEST_F(PackTest, EveryGuideStepAndLevelRewardExists) {
+  for (const cfg::GuideMain& guide : Tables().TBGuideMain.DataList()) {
+    for (const int step : GameTool::ConvertStringTo1DArray1(guide.Step)) {
+      EXPECT_TRUE(Tables().TBGuideStep.GetOrDefault(step)) << "guide " << guide.Id << " has no step " << step;
+    }
+  }
+  for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(GameTool::DataConfigText(607))) {
+    ExpectRewards(std::to_string(entry.at(1)));
+  }
+}
+
 }  // namespace
 }  // namespace velmarsk

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "Core/Scene/SceneStateController.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Sandbox/Sandbox.h"
+#include "Game/Scene/GameSceneManager.h"
 #include "drive/Screen.h"
 
 namespace velmarsk {
@@ -96,6 +98,7 @@ void Scenario::Run(Words& words) {
       {"stop", &Scenario::Stop, true},
       {"wait", &Scenario::Wait, true},
       {"clock", &Scenario::MoveClock, false},
+      {"home", &Scenario::Home, true},
       {"until", &Scenario::Until, true},
       {"tap", &Scenario::Tap, true},
       {"press", &Scenario::Press, true},
@@ -172,6 +175,16 @@ void Scenario::Wait(Words& words) {
 void Scenario::MoveClock(Words& words) {
   const std::string seconds = words.Next("the time");
   _player.ShiftClock(Parse<int>(seconds.starts_with('+') ? seconds.substr(1) : seconds) * int64_t{1000});
+}
+
+void Scenario::Home(Words&) {
+  GameSceneManager& scenes = GameSceneManager::Instance();
+  scenes.SetState(SceneName::Home);
+  for (const double end = Time::UnscaledNow() + kDefaultPatience; !scenes.Controller().HasBegun(); _player.RunFrame()) {
+    if (Time::UnscaledNow() >= end) {
+      throw Error("the lobby has not come back after {} s", kDefaultPatience);
+    }
+  }
 }
 
 void Scenario::Until(Words& words) {

@@ -48,6 +48,8 @@ class Scenario : public Tracked {
   void Stop(Words& words);
   void Wait(Words& words);
   void MoveClock(Words& words);
+  /// Enters the lobby's scene state again, as the end of a battle does.
+  void Home(Words& words);
   void Until(Words& words);
   void Tap(Words& words);
   void Press(Words& words);

@@ -16,6 +16,8 @@ class SceneStateController {
   void SetState(std::shared_ptr<ISceneState> state, const std::string& sceneName);
   /// Null before the first change.
   const ISceneState* State() const { return _state.get(); }
+  /// Whether the current state's begin step has run.
+  bool HasBegun() const { return _state && _runBegin; }
 
   /// For the frame driver.
   void StateUpdate();

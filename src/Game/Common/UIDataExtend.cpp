@@ -18,6 +18,7 @@ void UIDataExtend::Init() {
   RegisterTipsViews();
   RegisterUnLockViews();
   RegisterTalentViews();
+  RegisterGuideViews();
 }
 
 }  // namespace velmarsk

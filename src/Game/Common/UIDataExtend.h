@@ -25,5 +25,6 @@ void RegisterSkillViews();
 void RegisterTipsViews();
 void RegisterUnLockViews();
 void RegisterTalentViews();
+void RegisterGuideViews();
 
 }  // namespace velmarsk
