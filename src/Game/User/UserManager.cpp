@@ -78,9 +78,9 @@ void UserManager::UpdateData(const TServerDataLogin& data) {
   TaTool::PostLogin(data.deviceId);
 
   TakeServerRecords(data);
+  Guard("the login's tasks", [&] { TaskController::Instance().Init(data.signIn, data.residentQuest, data.achieves); });
   TalentController::Instance().Init();
   EquipController::Instance().Init(data.userEquips, data.equipLineup);
-  Guard("the login's tasks", [&] { TaskController::Instance().Init(data.signIn, data.residentQuest, data.achieves); });
 }
 
 void UserManager::SwitchAccount(const std::string& uid) {

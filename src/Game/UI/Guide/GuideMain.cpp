@@ -87,7 +87,9 @@ void GuideMain::NextGuid() {
   }
   const int next = _view->GuideQueue.front();
   _view->GuideQueue.pop_front();
-  _view->StartRoutine(SetUI(next));
+  // A skip while a step is being placed drops that placement, so that two never run at once.
+  Routines::Stop(_placing);
+  _placing = _view->StartRoutine(SetUI(next));
 }
 
 void GuideMain::InitUI(int stepId) {
@@ -123,9 +125,10 @@ Task<> GuideMain::SetUI(int stepId) {
     }
   }
 
-  // The target may still slide or grow into place, as a window does that opens; the step waits until it is still.
+  // The target may still slide or grow into place, as a window does that opens; the step waits until it is still, or
+  // as long as for a missing target, so that one that never rests (a pulsing button) cannot lock the screen.
   Rect placed{};
-  while (target && HasMoved(placed, BoundsOf(*target))) {
+  for (int waits = 0; target && waits < kMostWaits && HasMoved(placed, BoundsOf(*target)); ++waits) {
     placed = BoundsOf(*target);
     PlaceOver(target);
     co_await Wait::EndOfFrame();

@@ -33,6 +33,9 @@ class GuideMain : public LogicOf<GuideMainBase> {
   void ShowPointer(bool isShown) const;
   void StartPointerAnimation() const;
   void FinishOpening() const;
+
+  /// The placement of the step under way.
+  Lifetime _placing;
 };
 
 }  // namespace velmarsk

@@ -165,7 +165,10 @@ void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
   _view->_goldBar->SetActive(tab != MainTab::Car);
   _view->_carPartsBar->SetActive(tab == MainTab::Car);
 
-  pages.at(tab - 1)->SetActive(true);
+  if (tab < MainTab::Store || tab > MainTab::Car) {
+    return;  // No page: the bars stay as for any tab.
+  }
+  pages[tab - 1]->SetActive(true);
   if (tab == MainTab::Skills) {
     _view->PlayerSkill->GetComponent<PlayerSkillBase>()->Init();
   } else if (tab == MainTab::Talents) {

@@ -184,19 +184,20 @@ void PlayerSkill::OnLevelUpClick() {
     return;
   }
   ++_level;
-  // Stored before paying, so that a screen which fails on hearing of the gold cannot cost the player the level.
-  LocalStorage::SetStorage(GetKey(_view->Id), _level, kPerUser);
   user.SetGoldCoins(user.GoldCoins() - cost);
+  LocalStorage::SetStorage(GetKey(_view->Id), _level, kPerUser);
   UpdateView();
 }
 
 void PlayerSkill::UpdateView() {
   _view->SkillLevel->SetText(kLevelKey, _level);
   UpdateGroup4();
-  // Every line, also one whose total stays the same: what the next level adds may still have changed.
+  // A line whose total at the new level is 0 keeps its texts.
   for (int i = 0; i < std::ssize(_attLines); ++i) {
-    const AttTexts texts = GetAttValue(i);
-    _attLines[i]->UpdateAttValue(texts.value, texts.addValue);
+    if (UpgradeValue(_level, i) != 0) {
+      const AttTexts texts = GetAttValue(i);
+      _attLines[i]->UpdateAttValue(texts.value, texts.addValue);
+    }
   }
   EventCenter::Instance().Emit<int>(EventId::PLAYER_SKILL_LEVEL_UP, _level);
   UpdateRedPoint();

@@ -32,16 +32,19 @@ TaskState ChestState(int progress, int condition, const std::vector<int>& receiv
   return index < received.size() && received[index] != 0 ? TaskState::CLAIMED : TaskState::UNCLAIMED;
 }
 
-/// What a change of state does to the count of claimable entries.
-int CountChange(TaskState next) {
-  return next == TaskState::UNCLAIMED ? 1 : -1;
+/// The entries that are ready to claim. Counted afresh after each change: stepping a counter went below 0 when a new
+/// day turned claimed entries back to unfinished.
+template <class Entries, class State>
+int CountClaimable(const Entries& entries, State state) {
+  return static_cast<int>(std::ranges::count(entries, TaskState::UNCLAIMED, state));
 }
 
 bool IsSignInToClaim(const TSignIn& signIn) {
   const int reached = signIn.periodSignInNum - kDaysPerCycle * signIn.periodRewardLoopNum;
   const auto& claimed = signIn.periodReceivedReward;
   for (int day = 0; day < std::min(reached, kDaysPerCycle); ++day) {
-    if (day < std::ssize(claimed) && claimed[day] == 0) {
+    // A day that the list does not reach has not been claimed.
+    if (day >= std::ssize(claimed) || claimed[day] == 0) {
       return true;
     }
   }
@@ -157,7 +160,7 @@ void TaskController::UpdateDailyWeeklyData(const std::vector<TQuestElement>& que
     task.CompletedNum = quest.progress;
     if (const auto state = static_cast<TaskState>(quest.status); task.TaskState != state) {
       task.TaskState = state;
-      (isWeekly ? WeeklyTaskRedDot : DailyTaskRedDot) += CountChange(state);
+      (isWeekly ? WeeklyTaskRedDot : DailyTaskRedDot) = CountClaimable(tasks, &TaskCellData::TaskState);
     }
     EventCenter::Instance().Emit<TaskCellData>(EventId::DAILY_WEEKLY_TASK, task);
   }
@@ -173,7 +176,7 @@ void TaskController::UpdateSignChest(int id) {
     const TaskState state = ChestState(_signIn.totalRewardProgress, chest.Condition, _signIn.totalReceivedReward, i);
     if (chest.State != state) {
       chest.State = state;
-      SignChestRedDot += CountChange(state);
+      SignChestRedDot = CountClaimable(SignChests, &ChestData::State);
       EventCenter::Instance().Emit(EventId::SIGN_CHEST);
     }
   }
@@ -189,7 +192,7 @@ void TaskController::UpdateDailyWeeklyChest(const TAccumulate& accumulate) {
     const TaskState state = ChestState(accumulate.progress, chests[i].Condition, accumulate.received, i);
     if (chests[i].State != state) {
       chests[i].State = state;
-      redDot += CountChange(state);
+      redDot = CountClaimable(chests, &ChestData::State);
     }
   }
   EventCenter::Instance().Emit(isDaily ? EventId::DAILY_CHEST : EventId::WEEKLY_CHEST);

@@ -127,6 +127,18 @@ TEST_F(GuideMainTest, ALaterStepWaitsHiddenForItsTargetAndFollowsItUntilItStands
   EXPECT_FALSE(GuideIsOpen());
 }
 
+TEST_F(GuideMainTest, ATargetThatNeverRestsIsShownAfterAWhileRatherThanLockingTheScreen) {
+  Target("Late")->SetActive(true);
+  Tween::Move(Target("Late"), MiddleOf(Target("Late")) + Vec2(40, 0), 0.1f)
+      .SetLoops(Tween::kEndless, Tween::Loop::YoYo);
+  OpenGuide({kGo, kLate});
+  TapAt(MiddleOf(Target("Go")));
+  RunFrames(80);
+  ASSERT_TRUE(Guide()->ClickRect->IsActiveInHierarchy());
+  TapAt(MiddleOf(Guide()->ClickRect));
+  EXPECT_THAT(clicks, ElementsAre("Go", "Late"));
+}
+
 TEST_F(GuideMainTest, ATargetDownAScrollListIsBroughtIntoViewFirst) {
   EXPECT_FALSE(UITools::IsUIVisible(Target("List/Content/Deep")) &&
                Target("List")->GetRect().WorldBounds().Contains(MiddleOf(Target("List/Content/Deep"))));

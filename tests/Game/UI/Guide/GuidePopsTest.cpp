@@ -68,8 +68,10 @@ TEST_F(GuidePopsTest, TheFeaturePopPlaysOutAndThenFliesItsIconToTheButton) {
   EXPECT_FALSE(pop->StarIcon->IsActiveInHierarchy());
   RunSeconds(0.2f);
   pop->Close();
-  RunSeconds(pop->MoveDuration + pop->FadeDuration);
+  // A flight started again by the second request would still be on its way.
+  RunSeconds(pop->MoveDuration - 0.15f);
   EXPECT_THAT(Vec2(holder->Position()), IsAt(MiddleOf(tab).x, MiddleOf(tab).y)) << "one flight, not two";
+  RunSeconds(pop->FadeDuration);
   EXPECT_EQ(pop->Icon->Alpha(), 0);
   EXPECT_TRUE(pop->TargetAnimator->IsEnabled());
   EXPECT_THAT(Vec2(pop->TargetAnimator->Object().Position()), IsAt(MiddleOf(tab).x, MiddleOf(tab).y));

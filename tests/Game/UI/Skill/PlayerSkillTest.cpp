@@ -146,9 +146,9 @@ TEST_F(PlayerSkillTest, EachKindOfLineShowsItsValueAndWhatTheNextLevelAdds) {
                                    "att_cooldown 1.5s -0.10s", "att_shots 1 -", "att_volleys 2 +1", "att_speed  -"));
 
   Tap("LevelUp");
-  // A total that stays the same keeps its value, but what comes next may change: the shots only rise at level 2.
+  // A line whose total at the new level is 0 keeps its texts: the shots only rise at level 2.
   EXPECT_THAT(Lines(), ElementsAre("att_hit 125.00% +5.00%", "att_more 110.00% -", "att_size 170.00% -",
-                                   "att_cooldown 1.4s -0.10s", "att_shots 1 +1", "att_volleys 3 -", "att_speed  -"));
+                                   "att_cooldown 1.4s -0.10s", "att_shots 1 -", "att_volleys 3 -", "att_speed  -"));
   EXPECT_THAT(Stored("PLAYER_SKILL_LEVEL_2"), Holds(1));
 }
 

@@ -82,7 +82,9 @@ TEST_F(TaskControllerTest, TheSignInDotWantsAReachedDayOfThisCycleUnclaimed) {
       {9, 1, {1, 0, 0, 0, 0, 0, 0}, true},   // Days 1 and 2 of the second cycle are reached.
       {9, 1, {1, 1, 0, 0, 0, 0, 0}, false},  // Day 3 is not.
       {7, 1, {0, 0, 0, 0, 0, 0, 0}, false},  // The second cycle has not begun.
-      {7, 0, {1, 1, 1, 1, 1, 1, 0}, true},  {2, 0, {1, 1, 0, 0, 0, 0, 0}, false},
+      {7, 0, {1, 1, 1, 1, 1, 1, 0}, true},
+      {2, 0, {1, 1, 0, 0, 0, 0, 0}, false},
+      {3, 0, {1, 1}, true},  // A day that the list does not reach is unclaimed.
   };
   for (const auto& sign : cases) {
     Tasks().SetSignIn(
@@ -103,6 +105,15 @@ TEST_F(TaskControllerTest, AQuestPushAppliesItsQuestsUntilOneIsNotWhereItsIdSays
   EXPECT_EQ(std::tuple(Tasks().DailyTaskRedDot, Tasks().WeeklyTaskRedDot), std::tuple(2, 0));
   EXPECT_EQ(Tasks().DailyTasks[0].CompletedNum, 5);
   EXPECT_EQ(Tasks().DailyTasks[1].TaskState, TaskState::UNCLAIMED);
+}
+
+TEST_F(TaskControllerTest, ANewDayThatResetsClaimedTasksLeavesTheCountersAtWhatIsReady) {
+  LogIn();
+  Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {{{"id", 1}, {"status", 2}}, {{"id", 2}, {"status", 2}}}}});
+  EXPECT_EQ(Tasks().DailyTaskRedDot, 0);
+  // The day rolls over: both come back unfinished, and one of them is done again at once.
+  Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {{{"id", 1}, {"status", 0}}, {{"id", 2}, {"status", 1}}}}});
+  EXPECT_EQ(Tasks().DailyTaskRedDot, 1);
 }
 
 TEST_F(TaskControllerTest, ATaskClaimTakesTheQuestAndThePointsThatMayReachSeveralChests) {
