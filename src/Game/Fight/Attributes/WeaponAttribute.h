@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Game/Fight/Attributes/AttributeCode.h"
-#include "Game/Fight/Attributes/WeaponKinds.h"
+#include "Game/Fight/FightConst.h"
 
 namespace cfg {
 struct BattleWeaponNew;

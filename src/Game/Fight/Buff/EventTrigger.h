@@ -2,31 +2,9 @@
 
 #include <vector>
 
+#include "Game/Fight/FightConst.h"
+
 namespace velmarsk {
-
-namespace FightConst {
-
-/// What a trigger tests on a hit.
-enum class EventAndBuffTriggerTypeEnum {
-  None = 0,
-  Chance = 1,
-  Times = 2,
-  MonsterType = 3,
-  OwnerBuff = 4,
-  TimeInterval = 5
-};
-/// Whom its event and buff go to.
-enum class EventAndBuffTriggerTargetTypeEnum { None = 0, Self = 1, Enemy = 2 };
-enum class EventTypeEnum {
-  None = 0,
-  KnockBack = 1,
-  TriggerWeapon = 2,
-  LoseBuffLayer = 3,
-  InstantKill = 4,
-  IncreaseDamage = 5
-};
-
-}  // namespace FightConst
 
 /// A rule of TbBattleSkillTriggerNew that a weapon group carries: on a hit it may knock the target back, set off a
 /// weapon or give a buff. Upgrades of the same trigger add to its numbers, so a group keeps one per base row.
