@@ -52,11 +52,12 @@ void LoginResponse::Handler(const ISocketPack& pack) {
 }
 
 bool LoginResponse::onLoginFail(const ISocketPack& pack) {
-  const Json data = DataObject(pack);
+  // The status first: a refusal need carry no readable data.
   if (!pack.s) {
     throw Error("the login's reply has no status");
   }
   if (*pack.s == LOGIN_OK) {
+    const Json data = DataObject(pack);
     NetManager::Instance().checkHistoryPacksAfterLogin(JsonTool::Read<std::string>(JsonTool::Member(data, "gameUid")));
     return !data.contains("data");
   }

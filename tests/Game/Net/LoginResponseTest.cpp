@@ -66,11 +66,16 @@ TEST_F(LoginResponseTest, ARefusalClosesTheSessionForGoodAndSaysWhyUnlessItIsSil
   const struct {
     int status;
     std::vector<int> shown;
-  } cases[] = {{116, {}}, {121, {}}, {100, {100}}, {999, {999}}};
+    std::string_view data;
+  } cases[] = {{116, {}, R"(,"d":"{}")"},
+               {121, {}, R"(,"d":"{}")"},
+               {100, {100}, R"(,"d":"{}")"},
+               {999, {999}, R"(,"d":"{}")"},
+               {100, {100}, ""}};  // A refusal need carry no data.
   for (const auto& refusal : cases) {
     Open();
     shown.clear();
-    game.SendText(fmt::format(R"({{"c":1,"s":{},"d":"{{}}"}})", refusal.status));
+    game.SendText(fmt::format(R"({{"c":1,"s":{}{}}})", refusal.status, refusal.data));
     RunUntil([] { return !NetManager::Instance().HasSocket(); }, 0);
     EXPECT_EQ(shown, refusal.shown) << refusal.status;
   }
