@@ -27,4 +27,12 @@ void RegisterUnLockViews();
 void RegisterTalentViews();
 void RegisterGuideViews();
 
+// The battle's objects, one function for each folder of Game/Fight that has views.
+void RegisterFightViews();        // the battle scene's loop
+void RegisterFightMapViews();     // Map, Warning, Fence: warnings, fences, walls, the map managers and the camera
+void RegisterFightEnemyViews();   // Enemy, HpBar, View: enemies, their bodies and health bars, the shared bases
+void RegisterFightRoleViews();    // Role, Mimic: the role, its collider bindings and its legs
+void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
+void RegisterFightDropViews();    // Drop: pickups
+
 }  // namespace velmarsk

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Base/Math.h"
+#include "Game/Effect/EffectOptions.h"
 #include "Game/Fight/Attributes/AttributeCode.h"
 
 /// The battle's shared words and numbers. The enumerations hold the values that the tables use.
@@ -70,7 +71,8 @@ struct WeaponPosData {
 };
 
 enum class FightTipType { NormalHurt = 0, Cure = 1, Critical = 2, DeBuff = 3 };
-enum class AniResType { SpriteAni = 1, SkeletalAni = 2, Particle = 3, Animator = 4 };
+/// The same kinds as the effect requests take.
+using velmarsk::AniResType;
 enum class CharacterType { Role = 0, Minion = 1, Elite = 2, Boss = 3 };
 enum class MoveType {
   FollowPlayer = 1,

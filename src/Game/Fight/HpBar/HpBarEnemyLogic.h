@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/View/ComponentLogic.h"
+#include "Game/Fight/HpBar/HpBarEnemyBase.h"
+
+namespace velmarsk {
+
+/// The enemy's model calls it through OnHpChange once the health bar is linked.
+class HpBarEnemyLogic : public LogicOf<HpBarEnemyBase> {
+ public:
+  /// Takes the bar's full width and shows it full.
+  void OnStart() override;
+
+  /// The share, as a float, clamped to [0, 1].
+  void UpdateHealthBar(int health, int maxHealth);
+  void UpdateHealthBar(float share);
+
+ private:
+  Vec3 _originalScale{1};
+};
+
+}  // namespace velmarsk
