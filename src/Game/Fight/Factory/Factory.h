@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "Engine/Base/Registry.h"
-
 namespace velmarsk {
 
 class IAttrFactory;
@@ -12,25 +8,17 @@ class ICharacterFactory;
 class IDropElementFactory;
 class IWeaponFactory;
 
-/// The way to the battle's five factories. Each is made on first request and lasts for the run; they live in the
-/// registry, like every other such service.
-class Factory : public Singleton<Factory> {
+/// The way to the battle's five factories. Each is made on first request and lasts for the run, in the registry like
+/// every other such service; each accessor is defined beside its factory.
+class Factory {
  public:
-  Factory();
-  ~Factory() override;
+  Factory() = delete;
 
   static ICharacterFactory& GetCharacterFactory();
   static IAttrFactory& GetAttrFactory();
   static IWeaponFactory& GetWeaponFactory();
   static IBulletFactory& GetBulletFactory();
   static IDropElementFactory& GetDropElementFactory();
-
- private:
-  std::unique_ptr<ICharacterFactory> _characterFactory;
-  std::unique_ptr<IAttrFactory> _attrFactory;
-  std::unique_ptr<IWeaponFactory> _weaponFactory;
-  std::unique_ptr<IBulletFactory> _bulletFactory;
-  std::unique_ptr<IDropElementFactory> _dropElementFactory;
 };
 
 }  // namespace velmarsk
