@@ -56,7 +56,9 @@ BulletAttr::BulletAttr(int bulletId) : _battleBulletCfg(&Tables().TbBattleBullet
   IsAllowBlock = row.AntiBlock > 0;
   TriggerWeaponId = row.TriggerPara;
   TriggerWeaponId2 = row.TriggerPara2;
-  AnimationInNames = GameTool::ConvertStringTo1DArray1WithString(row.AniIn);
+  if (!row.AniIn.empty()) {
+    AnimationInNames = GameTool::ConvertStringTo1DArray1WithString(row.AniIn);
+  }
   AnimationOutName = row.AniOut;
   AnimationHitEffect = row.HitEffect;
   AnimationHitSound = row.HitSFX;

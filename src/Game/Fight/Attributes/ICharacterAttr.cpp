@@ -55,14 +55,16 @@ int ICharacterAttr::GetWeaponAttackValue(const WeaponAttribute& weapon, const IC
                                          bool isCritical) const {
   int attack = weapon.GetAttackValue();
   if (attacker) {
-    if (attacker->AttrStrategy) {
-      attack += attacker->AttrStrategy->GetDamageIncreaseValue(attack, *attacker, weapon);
-    } else {
-      attack += IAttrStrategy().GetDamageIncreaseValue(attack, *attacker, weapon);
-    }
+    const IAttrStrategy plain;
+    const IAttrStrategy& strategy = attacker->AttrStrategy ? *attacker->AttrStrategy : plain;
+    attack += strategy.GetDamageIncreaseValue(attack, *attacker, weapon);
     if (isCritical && attacker->CriticalPer > 0) {
       attack = CeilToInt((attacker->CriticalPer + weapon.CriticalDamagePercentage) * static_cast<float>(attack));
     }
+  } else {
+    // A weapon whose owner is gone still has its own increase, but no critical factor.
+    attack += CeilToInt(weapon.IncreasePercentageValue * static_cast<float>(attack) +
+                        static_cast<float>(weapon.IncreaseValue));
   }
   const int reduce = AttrStrategy ? AttrStrategy->GetDamageReduceValue(attack) : 0;
   // A reduction above the hit takes nothing, rather than healing.
@@ -76,7 +78,11 @@ int ICharacterAttr::CalDmgValueWeapon(int damage) {
 }
 
 int ICharacterAttr::CalDmgValue(const ICharacter& attacker) {
-  const int damage = attacker.GetCharacterAttr() ? attacker.GetCharacterAttr()->BaseAttack : 0;
+  return attacker.GetCharacterAttr() ? CalDmgValue(*attacker.GetCharacterAttr()) : CalDmgValue(0);
+}
+
+int ICharacterAttr::CalDmgValue(const ICharacterAttr& attackerAttr) {
+  const int damage = attackerAttr.BaseAttack;
   const int reduce = AttrStrategy ? AttrStrategy->GetDamageReduceValue(damage) : 0;
   const int taken = std::max(damage - reduce, 0);
   NowHp -= taken;
