@@ -201,5 +201,52 @@ TEST_F(PackTest, EveryGuideStepAndLevelRewardExists) {
   }
 }
 
+TEST_F(PackTest, EveryBattleAttributeBuffAndTriggerThatATableNamesExists) {
+  const auto expectAttribute = [](int code, std::string_view where) {
+    const cfg::BattleAttribute* row = Tables().TbBattleAttribute.GetOrDefault(code);
+    EXPECT_TRUE(row && row->ValueType != 0) << where << " names the attribute " << code;
+  };
+  for (const cfg::BattleAttribute& attribute : Tables().TbBattleAttribute.DataList()) {
+    ExpectText(attribute.AttDesc);
+  }
+  for (const cfg::BattleSkillNew& skill : Tables().TbBattleSkillNew.DataList()) {
+    for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(skill.Attributes)) {
+      expectAttribute(entry.at(0), "battle skill " + std::to_string(skill.Id));
+    }
+    for (const int trigger : GameTool::ConvertStringTo1DArray1(skill.TriggerID)) {
+      EXPECT_TRUE(Tables().TbBattleSkillTriggerNew.GetOrDefault(trigger)) << skill.Id << " names trigger " << trigger;
+    }
+  }
+  for (const cfg::PlayerWeaponskill& weaponSkill : Tables().TBPlayerWeaponskill.DataList()) {
+    for (const int code : GameTool::ConvertStringTo1DArray1(weaponSkill.ShowAttribute)) {
+      expectAttribute(code, "weapon skill " + std::to_string(weaponSkill.Id));
+    }
+  }
+  for (const cfg::BattleSkillBuffNew& buff : Tables().TbBattleSkillBuffNew.DataList()) {
+    if (buff.ModifyState > 0) {
+      expectAttribute(buff.ModifyState, "buff " + std::to_string(buff.BuffId));
+    }
+  }
+  for (const cfg::BattleSkillTriggerNew& trigger : Tables().TbBattleSkillTriggerNew.DataList()) {
+    if (trigger.TriggerType == "Chances" || trigger.TriggerType == "Times" || trigger.TriggerType == "TimeInterval") {
+      EXPECT_FALSE(GameTool::ConvertStringTo1DArray1(trigger.TriggerPara).empty()) << "trigger " << trigger.Id;
+    }
+    if (trigger.BuffID.empty()) {
+      continue;
+    }
+    const std::vector<int> buff = GameTool::ConvertStringTo1DArray1(trigger.BuffID);
+    ASSERT_EQ(buff.size(), 2u) << "trigger " << trigger.Id << " gives buff|layers";
+    const cfg::BattleSkillBuffNew* row = Tables().TbBattleSkillBuffNew.GetOrDefault(buff[0]);
+    ASSERT_TRUE(row) << "trigger " << trigger.Id << " gives buff " << buff[0];
+    if (trigger.TargetType == "Enemy") {
+      // An enemy takes only health and speed.
+      EXPECT_TRUE(row->ModifyState == 0 || (row->ModifyState >= 1001 && row->ModifyState <= 1006)) << buff[0];
+    }
+  }
+  for (const int code : {1010, 1028}) {
+    EXPECT_EQ(Tables().TbBattleAttribute[code].ValueType, 1) << code << " is counted per 10000 as it stands";
+  }
+}
+
 }  // namespace
 }  // namespace velmarsk
