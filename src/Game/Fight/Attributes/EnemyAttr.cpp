@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Engine/Base/Error.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Math.h"
 #include "Game/Fight/Action/BattleAction.h"
@@ -166,7 +167,13 @@ void EnemyAttr::BuildBehaviorSequences() {
       Log::Warning("monster group {} names the action {}, which TbBattleBossAction lacks", SpecId, actionId);
       continue;
     }
-    auto action = std::make_shared<BattleAction>(*row);
+    std::shared_ptr<BattleAction> action;
+    try {
+      action = std::make_shared<BattleAction>(*row);
+    } catch (const Error& error) {
+      Log::Warning("monster group {} skips the action {}: {}", SpecId, actionId, error.what());
+      continue;
+    }
     const int previousOrder = BehaviorSequences.empty() ? 0 : BehaviorSequences.back().back()->Order;
     if (BehaviorSequences.empty() || previousOrder == 0 || previousOrder != action->Order) {
       BehaviorSequences.emplace_back();
