@@ -7,6 +7,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Fight/Action/BattleAction.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
@@ -245,6 +246,24 @@ TEST_F(PackTest, EveryBattleAttributeBuffAndTriggerThatATableNamesExists) {
   }
   for (const int code : {1010, 1028}) {
     EXPECT_EQ(Tables().TbBattleAttribute[code].ValueType, 1) << code << " is counted per 10000 as it stands";
+  }
+}
+
+TEST_F(PackTest, EveryBossActionCanBeRead) {
+  for (const cfg::BattleBossAction& row : Tables().TbBattleBossAction.DataList()) {
+    BattleAction action(row);
+    EXPECT_NE(action.ActionType, FightConst::ActionTypeEnum::None) << "boss action " << row.Id;
+    if (action.ActionType == FightConst::ActionTypeEnum::Idle || action.ActionType == FightConst::ActionTypeEnum::Run) {
+      EXPECT_NO_THROW(action.SetDurationConfig()) << "boss action " << row.Id;
+    }
+    if (row.PrepTime > 0 && action.ActionType != FightConst::ActionTypeEnum::Idle) {
+      EXPECT_FALSE(row.WarningPrefab.empty()) << "boss action " << row.Id << " warns without a marker";
+    }
+  }
+  for (const cfg::BattleMonsterGroup& monster : Tables().TbBattleMonsterGroup.DataList()) {
+    for (const int id : GameTool::ConvertStringTo1DArray1(monster.ActionID)) {
+      EXPECT_TRUE(Tables().TbBattleBossAction.GetOrDefault(id)) << "monster " << monster.Id << " names action " << id;
+    }
   }
 }
 
