@@ -337,6 +337,8 @@ void BattleAction::Recycle() {
     ClearTimer(tag);
   }
   OnActionComplete = {};
+  // The user owns and ends the weapon; the action lets go of it.
+  _weapon.reset();
   const std::vector<std::shared_ptr<WarningTip>> running = std::move(_warnings);
   _warnings.clear();
   for (const std::shared_ptr<WarningTip>& tip : running) {

@@ -120,7 +120,8 @@ void BaseBattleBuff::OnTimer() {
     RecycleTimer();
     return;
   }
-  _leftDuration -= kTickSeconds;
+  // In double, as the time left is kept: a 5 s buff ends at its 51st tick.
+  _leftDuration -= 0.1;
   if (_leftDuration <= 0) {
     RemoveBuff();
     return;
