@@ -101,7 +101,7 @@ void EnemyAttr::UpdateCharacterByAttribute(const SkillAttributeData* data) {
     case AttributeCode::HealthPercentage: {
       const float health = data->CalculateAttributeValue(static_cast<float>(BaseHp));
       if (std::isfinite(health)) {
-        NowHp = static_cast<int>(health);
+        NowHp = TruncateToInt(health);
       }
       break;
     }

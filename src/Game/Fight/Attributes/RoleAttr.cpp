@@ -41,13 +41,13 @@ void RoleAttr::UpdateCharacterByAttribute(const SkillAttributeData* data) {
       break;
     }
     case AttributeCode::DamageIncrease:
-      IncreaseValue = static_cast<int>(value);
+      IncreaseValue = TruncateToInt(value);
       break;
     case AttributeCode::DamageIncreasePercentage:
       IncreasePercentageValue = value;
       break;
     case AttributeCode::DamageReduction:
-      ReduceDamageValue = buffed.ReduceDamageValue + static_cast<int>(value);
+      ReduceDamageValue = buffed.ReduceDamageValue + TruncateToInt(value);
       break;
     case AttributeCode::DamageReductionPercentage:
       ReduceDamagePercentageValue = buffed.ReduceDamagePer + value;
@@ -65,8 +65,8 @@ void RoleAttr::UpdateCharacterByAttribute(const SkillAttributeData* data) {
 
 void RoleAttr::ReCalculateBaseAttr() {
   const UserBuffAttributeManager& buffed = UserBuffAttributeManager::Instance();
-  BaseAttack = static_cast<int>(buffed.Attack());
-  BaseHp = static_cast<int>(buffed.Hp());
+  BaseAttack = TruncateToInt(buffed.Attack());
+  BaseHp = TruncateToInt(buffed.Hp());
   BaseSpeed = buffed.Speed();
   BaseCriticalRate = buffed.CriticalRate;
   BaseCriticalPer = buffed.CriticalPer;
