@@ -7,6 +7,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Fight/Action/BattleAction.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
@@ -198,6 +199,71 @@ TEST_F(PackTest, EveryGuideStepAndLevelRewardExists) {
   }
   for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(GameTool::DataConfigText(607))) {
     ExpectRewards(std::to_string(entry.at(1)));
+  }
+}
+
+TEST_F(PackTest, EveryBattleAttributeBuffAndTriggerThatATableNamesExists) {
+  const auto expectAttribute = [](int code, std::string_view where) {
+    const cfg::BattleAttribute* row = Tables().TbBattleAttribute.GetOrDefault(code);
+    EXPECT_TRUE(row && row->ValueType != 0) << where << " names the attribute " << code;
+  };
+  for (const cfg::BattleAttribute& attribute : Tables().TbBattleAttribute.DataList()) {
+    ExpectText(attribute.AttDesc);
+  }
+  for (const cfg::BattleSkillNew& skill : Tables().TbBattleSkillNew.DataList()) {
+    for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(skill.Attributes)) {
+      expectAttribute(entry.at(0), "battle skill " + std::to_string(skill.Id));
+    }
+    for (const int trigger : GameTool::ConvertStringTo1DArray1(skill.TriggerID)) {
+      EXPECT_TRUE(Tables().TbBattleSkillTriggerNew.GetOrDefault(trigger)) << skill.Id << " names trigger " << trigger;
+    }
+  }
+  for (const cfg::PlayerWeaponskill& weaponSkill : Tables().TBPlayerWeaponskill.DataList()) {
+    for (const int code : GameTool::ConvertStringTo1DArray1(weaponSkill.ShowAttribute)) {
+      expectAttribute(code, "weapon skill " + std::to_string(weaponSkill.Id));
+    }
+  }
+  for (const cfg::BattleSkillBuffNew& buff : Tables().TbBattleSkillBuffNew.DataList()) {
+    if (buff.ModifyState > 0) {
+      expectAttribute(buff.ModifyState, "buff " + std::to_string(buff.BuffId));
+    }
+  }
+  for (const cfg::BattleSkillTriggerNew& trigger : Tables().TbBattleSkillTriggerNew.DataList()) {
+    if (trigger.TriggerType == "Chances" || trigger.TriggerType == "Times" || trigger.TriggerType == "TimeInterval") {
+      EXPECT_FALSE(GameTool::ConvertStringTo1DArray1(trigger.TriggerPara).empty()) << "trigger " << trigger.Id;
+    }
+    if (trigger.BuffID.empty()) {
+      continue;
+    }
+    const std::vector<int> buff = GameTool::ConvertStringTo1DArray1(trigger.BuffID);
+    ASSERT_EQ(buff.size(), 2u) << "trigger " << trigger.Id << " gives buff|layers";
+    const cfg::BattleSkillBuffNew* row = Tables().TbBattleSkillBuffNew.GetOrDefault(buff[0]);
+    ASSERT_TRUE(row) << "trigger " << trigger.Id << " gives buff " << buff[0];
+    if (trigger.TargetType == "Enemy") {
+      // An enemy takes only health and speed.
+      EXPECT_TRUE(row->ModifyState == 0 || (row->ModifyState >= 1001 && row->ModifyState <= 1006)) << buff[0];
+    }
+  }
+  for (const int code : {1010, 1028}) {
+    EXPECT_EQ(Tables().TbBattleAttribute[code].ValueType, 1) << code << " is counted per 10000 as it stands";
+  }
+}
+
+TEST_F(PackTest, EveryBossActionCanBeRead) {
+  for (const cfg::BattleBossAction& row : Tables().TbBattleBossAction.DataList()) {
+    BattleAction action(row);
+    EXPECT_NE(action.ActionType, FightConst::ActionTypeEnum::None) << "boss action " << row.Id;
+    if (action.ActionType == FightConst::ActionTypeEnum::Idle || action.ActionType == FightConst::ActionTypeEnum::Run) {
+      EXPECT_NO_THROW(action.SetDurationConfig()) << "boss action " << row.Id;
+    }
+    if (row.PrepTime > 0 && action.ActionType != FightConst::ActionTypeEnum::Idle) {
+      EXPECT_FALSE(row.WarningPrefab.empty()) << "boss action " << row.Id << " warns without a marker";
+    }
+  }
+  for (const cfg::BattleMonsterGroup& monster : Tables().TbBattleMonsterGroup.DataList()) {
+    for (const int id : GameTool::ConvertStringTo1DArray1(monster.ActionID)) {
+      EXPECT_TRUE(Tables().TbBattleBossAction.GetOrDefault(id)) << "monster " << monster.Id << " names action " << id;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Engine/Base/Action.h"
 #include "Engine/Base/Math.h"
+#include "Engine/Base/Ref.h"
 #include "Game/Fight/FightConst.h"
 
 namespace cfg {
@@ -15,6 +16,7 @@ struct BattleBossAction;
 namespace velmarsk {
 
 class AbstractWeapon;
+class Collider;
 class ICharacter;
 class WarningTip;
 
@@ -44,8 +46,11 @@ class BattleAction : public Tracked {
   /// Runs the action on its user; nothing, and no completion, when the user is gone or killed. Throws for a kind that
   /// the row's text did not name.
   void Execute();
-  /// Stops every timer, switches the body collider back on and drops the subscribers of OnActionComplete.
+  /// Stops every timer, switches the body collider back on, ends the warnings still shown and drops the subscribers
+  /// of OnActionComplete.
   void Recycle();
+  /// From Execute to completion, as SetDurationConfig worked it out.
+  float TotalDuration() const { return _totalDuration; }
 
   /// The group of alternatives it belongs to; see EnemyAttr::BehaviorSequences.
   int Order = 0;
@@ -62,7 +67,7 @@ class BattleAction : public Tracked {
   void StartBeforeAnimation();
   void StartPreWarning();
   /// A warning ended at `targetPosition`.
-  void OnWarningEnd(Vec3 targetPosition);
+  void OnWarningEnd(const WarningTip* tip, Vec3 targetPosition);
   void StartAttackAni();
   void FireWeapon();
   void StopRush();
@@ -103,6 +108,13 @@ class BattleAction : public Tracked {
   float _lastTriggerTime = 0;
   /// The warnings shown, kept until they end.
   std::vector<std::shared_ptr<WarningTip>> _warnings;
+  /// Warnings that have ended, let go at the next run.
+  std::vector<std::shared_ptr<WarningTip>> _endedWarnings;
+  /// The collider switched off for _notCrashTime.
+  Ref<Collider> _bodyCollider;
+  /// The attack phase runs once a run: from the pre-warning timer for a weapon, from the warning's end for a rush or a
+  /// jump.
+  bool _attackStarted = false;
 };
 
 }  // namespace velmarsk

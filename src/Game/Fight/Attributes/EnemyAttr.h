@@ -31,7 +31,8 @@ class EnemyAttr : public ICharacterAttr {
   /// Keeps 2 to 6; anything else becomes FollowPlayer.
   void SetMoveType(int moveType);
   void SetMovePara(int movePara) { _movePara = movePara; }
-  /// Reads the monster group, its numbers, weapon, skills and scripted actions. Throws for a missing row.
+  /// Reads the monster group, its numbers, weapon, skills and scripted actions. Throws for a missing row; an action
+  /// that is missing or cannot be read is logged and left out.
   void SetEnemyAttrWithId(int id);
   /// Seconds between two contact hits: the inverse of the row's rate.
   float CollisionCd() const;

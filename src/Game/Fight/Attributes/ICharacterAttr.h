@@ -14,6 +14,7 @@ namespace velmarsk {
 class AbstractWeapon;
 class BaseBattleBuff;
 class ICharacter;
+class WeaponAttribute;
 
 /// An actor's numbers: attack, health, speed, critical hits, damage increase and reduction, its buff states, its active
 /// buffs and its summed modifiers. It carries the damage formula. The role has a RoleAttr and each enemy an EnemyAttr;
@@ -53,13 +54,18 @@ class ICharacterAttr {
   // The damage formula. This object is the defender's.
 
   /// One weapon hit on this defender: the weapon's attack, the attacker's and weapon's increase, the critical factor
-  /// when `isCritical` and the attacker has one, less this defender's reduction. May be negative.
+  /// when `isCritical` and the attacker has one, less this defender's reduction. Never below 0.
   int GetWeaponAttackValue(const AbstractWeapon& weapon, bool isCritical) const;
+  /// The same for a weapon's numbers and its owner's attributes; without an owner only the weapon's own increase
+  /// counts, and no critical factor.
+  int GetWeaponAttackValue(const WeaponAttribute& weapon, const ICharacterAttr* attacker, bool isCritical) const;
   /// Takes the smaller of `damage` and the health off the health; returns what it took.
   int CalDmgValueWeapon(int damage);
-  /// Body contact: the attacker's attack less this defender's reduction, taken off the health without event or
-  /// clamp.
+  /// Body contact: the attacker's attack less this defender's reduction (never below 0), taken off the health without
+  /// event or lower bound.
   int CalDmgValue(const ICharacter& attacker);
+  /// The same with the attacker's attributes.
+  int CalDmgValue(const ICharacterAttr& attackerAttr);
   /// A fixed amount taken off the health, without floor.
   int CalDmgValue(int damage);
 

@@ -23,13 +23,15 @@ class ICharacter;
 /// timer ticks it every 0.1 s, so it stands still while the battle is paused.
 ///
 /// Kept by the target's attributes; it knows its target and caster by weak_ptr.
-class BaseBattleBuff : public Tracked {
+class BaseBattleBuff : public Tracked, public std::enable_shared_from_this<BaseBattleBuff> {
  public:
   /// Seconds between two ticks.
   static constexpr float kTickSeconds = 0.1f;
 
   /// Reads the row; an id without one leaves every table field at its default, so the buff ends at its first tick.
   BaseBattleBuff(int buffId, int initLayer);
+  /// Ends the tick.
+  ~BaseBattleBuff() override;
 
   void SetTarget(std::weak_ptr<ICharacter> target) { _target = std::move(target); }
   void SetCaster(std::weak_ptr<ICharacter> caster) { _caster = std::move(caster); }
@@ -65,7 +67,8 @@ class BaseBattleBuff : public Tracked {
   int OverlayMax = 0;
   /// Seconds.
   double Duration = 0;
-  /// The modifier, if the row names an attribute code.
+  /// The modifier, if the row names an attribute code. Its value is the one-layer value times the layers (the initial
+  /// layers until the first application has taken them), so the target adds and takes back the whole of it.
   std::optional<velmarsk::SkillAttributeData> SkillAttributeData;
   FightConst::BuffStateType SpecialStateType = FightConst::BuffStateType::None;
   /// The bleed's share per 10000 of the caster's attack, times the layers after a change of layers.
@@ -75,8 +78,12 @@ class BaseBattleBuff : public Tracked {
  private:
   int _baseOverLayMax = 0;
   double _baseDuration = 0;
-  /// The modifier's one-layer value.
+  /// The modifier's one-layer value in the table.
   int _attValue = 0;
+  /// The one-layer value with the caster's modifiers.
+  float _layerValue = 0;
+  /// Sets the modifier's value for the current layers.
+  void ScaleModifierToLayers();
   std::vector<int> _excludeBuff;
   std::weak_ptr<ICharacter> _caster;
   std::weak_ptr<ICharacter> _target;

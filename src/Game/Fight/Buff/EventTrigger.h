@@ -21,6 +21,10 @@ enum class EventTriggerSpecTypeEnum { None = 0, Buff = 1, Event = 2 };
 /// weapon or give a buff. Upgrades of the same trigger add to its numbers, so a group keeps one per base row.
 class EventTrigger {
  public:
+  /// A knock-back pushes this fast, for this long.
+  static constexpr float kKnockBackSpeed = 100;
+  static constexpr float kKnockBackSeconds = 0.1f;
+
   /// A row id that the table lacks gives a trigger with every field at its default. Throws when the row's BuffID
   /// holds a single number.
   explicit EventTrigger(int rowId);
