@@ -6,6 +6,7 @@
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Systems/CharacterSystem.h"
+#include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Support/GameTest.h"
 
 namespace velmarsk {
@@ -142,6 +143,47 @@ TEST_F(CharacterSystemTest, WeaponDamageIsSummedByGroup) {
   const OrderedMap<int, int>* damage = Fight().GetRoleDamageDictionary();
   ASSERT_NE(damage, nullptr);
   EXPECT_EQ(*damage, (OrderedMap<int, int>{{1110, 12}, {121, 2}}));
+}
+
+TEST_F(CharacterSystemTest, RemovingAllEnemiesEndsEachOnceWhileTheyLeaveTheList) {
+  AddEnemies(3);
+  std::vector<Ref<GameObject>> views;
+  for (const auto& enemy : _enemies) {
+    enemy->ObjName = "Prefab/Fight/Enemy0/Zombie_Walker";
+    views.push_back(Spawn(R"(<Object/>)"));
+    enemy->SetGameObject(views.back());
+  }
+  _enemies[1]->DealDie(false);
+  Fight().RemoveAllEnemy(false);
+
+  EXPECT_EQ(Fight().GetEnemyCount(), 0);
+  EXPECT_EQ(Fight().GetKilledNum(), 3);
+  for (size_t i = 0; i < _enemies.size(); ++i) {
+    EXPECT_TRUE(_enemies[i]->BeKilled);
+    EXPECT_TRUE(views[i]);
+  }
+  // All three rest in the pool of their template, the last one pushed first out.
+  EXPECT_EQ(PoolManager::Instance().Get("Prefab/Fight/Enemy0/Zombie_Walker"), views[0]);
+}
+
+TEST_F(CharacterSystemTest, TheReleaseDestroysTheViewsOfEveryActor) {
+  AddEnemies(2);
+  std::vector<Ref<GameObject>> views;
+  for (const auto& enemy : _enemies) {
+    views.push_back(Spawn(R"(<Object/>)"));
+    enemy->SetGameObject(views.back());
+  }
+  const Ref<GameObject> roleView = Spawn(R"(<Object/>)");
+  _system->MainRole->SetGameObject(roleView);
+  _system->Release();
+  RunFrames();
+
+  EXPECT_FALSE(roleView);
+  EXPECT_TRUE(_system->MainRole->BeKilled);
+  for (size_t i = 0; i < views.size(); ++i) {
+    EXPECT_FALSE(views[i]);
+    EXPECT_TRUE(_enemies[i]->BeKilled);
+  }
 }
 
 class KilledActor : public ICharacter {
