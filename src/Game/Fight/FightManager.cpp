@@ -5,6 +5,7 @@
 #include "Core/Net/NetManager.h"
 #include "Engine/Base/Routines.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Fight/Systems/CharacterSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Tools/GameToolCells.h"
@@ -23,6 +24,7 @@ FightManager::~FightManager() = default;
 
 void FightManager::CreateSystems() {
   _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
+  _characterSystem = std::make_unique<CharacterSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
 }
 

@@ -15,6 +15,7 @@ namespace velmarsk {
 class AbstractProjectile;
 class AbstractWeapon;
 class BattleSkillChoiceOption;
+class CharacterSystem;
 class CrowdAgent;
 class CrowdObstacle;
 class GameObject;
@@ -55,6 +56,7 @@ class FightManager : public Singleton<FightManager> {
   void CreateSystems();
   StatisticsSystem* Statistics() const { return _statisticsSystem.get(); }
   NotificationSystem* Notifications() const { return _notificationSystem.get(); }
+  CharacterSystem* Characters() const { return _characterSystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 
@@ -216,6 +218,7 @@ class FightManager : public Singleton<FightManager> {
   // In the order of their creation: statistics, characters, spawning, notifications, map, battle screen, drops,
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.
   std::unique_ptr<StatisticsSystem> _statisticsSystem;
+  std::unique_ptr<CharacterSystem> _characterSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
 };
 

@@ -19,6 +19,8 @@ class BlackMimicRole : public IRole {
   void SetGameObject(Ref<GameObject> obj) override;
   /// Also stops listening to "Revival".
   void Recycle() override;
+  /// Also stops listening for a revive.
+  void Release() override;
   void UnderWeaponAttack(const std::shared_ptr<AbstractBullet>& bullet) override;
   void DoShowHitEffect(const std::shared_ptr<AbstractBullet>& bullet) override;
   /// Never critical, and not below 0.

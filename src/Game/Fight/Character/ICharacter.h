@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Lifetime.h"
@@ -220,6 +221,11 @@ class ICharacter : public Tracked, public std::enable_shared_from_this<ICharacte
   void UpdateCurWeaponBySkill(const cfg::BattleSkillNew& skill);
 
   bool _isReadyGameObj = false;
+  /// What each buff, by id, added to this actor's own modifiers, so that its removal takes back exactly that, however
+  /// often it applied.
+  OrderedMap<int, SkillAttributeData> _buffAddedAttr;
+  /// What each weapon-group buff, by id, added to which group.
+  OrderedMap<int, std::vector<std::pair<int, SkillAttributeData>>> _buffAddedGroupAttr;
 };
 
 }  // namespace velmarsk

@@ -87,6 +87,15 @@ class IEnemy : public ICharacter {
   /// The drop table, parsed at death.
   GameTool::IntRows _dropCfg;
   std::deque<std::shared_ptr<BattleAction>> _actionQueue;
+
+ private:
+  /// Another cycle of the scripted actions on the next frame: after a cycle that queued nothing, or while the battle
+  /// is lost (a revive carries on).
+  void RetryActionsNextFrame();
+  void RetryActions();
+
+  /// The battle timer of a pending retry; 0 for none.
+  int _retryActionsTimerId = 0;
 };
 
 }  // namespace velmarsk
