@@ -7,6 +7,7 @@
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
+#include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
 
@@ -24,6 +25,7 @@ FightManager::~FightManager() = default;
 void FightManager::CreateSystems() {
   _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
+  _weaponSystem = std::make_unique<WeaponSystem>(*this);
 }
 
 void FightManager::PauseFight() {

@@ -22,6 +22,7 @@ class IEnemy;
 class IRole;
 class NotificationSystem;
 class StatisticsSystem;
+class WeaponSystem;
 struct ISocketPack;
 
 /// What the next battle is, or the current one. Whoever starts a battle fills it in before changing the scene.
@@ -217,6 +218,7 @@ class FightManager : public Singleton<FightManager> {
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.
   std::unique_ptr<StatisticsSystem> _statisticsSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
+  std::unique_ptr<WeaponSystem> _weaponSystem;
 };
 
 }  // namespace velmarsk
