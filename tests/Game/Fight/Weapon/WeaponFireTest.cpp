@@ -5,12 +5,18 @@
 #include "Core/Pool/PoolManager.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Fight/Attributes/SkillAttributeData.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
+#include "Game/Fight/Attributes/WeaponGroupAttrData.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Fight/Weapon/BaseWeaponLogic.h"
 #include "Game/Fight/Weapon/CommonWeaponBase.h"
+#include "Game/Fight/Weapon/WeaponCar.h"
+#include "Game/Fight/Weapon/WeaponHold.h"
+#include "Game/Fight/Weapon/WeaponRayShoot.h"
+#include "Game/Fight/Weapon/WeaponsFactory.h"
 #include "Support/PlayerTest.h"
 
 namespace velmarsk {
@@ -35,6 +41,7 @@ class ProbeWeapon final : public AbstractWeapon {
   void ShootAt(Vec3 point, int shotNumber) { FireOnceTime(nullptr, point, shotNumber); }
   int ShotsFired() const { return _shotsFired; }
   bool Firing() const { return _isStartFire; }
+  const std::vector<EventTrigger>* Triggers() const { return _eventTriggers.get(); }
   void StopCycle() { _isStartFire = false; }
 
   std::vector<Shot> shots;
@@ -44,9 +51,10 @@ class WeaponFireTest : public PlayerTest {
  protected:
   WeaponFireTest() {
     AddTable("tbbattleweaponnew",
-             "WeaponId\tGroup\tTriggerType\tWeaponType\tUnitType\tTargetType\tTargetNum\n"
-             "1\t7\tNoTrigger\tShotCommon\tMonster\tEnemyNearest\tSingle\n"
-             "2\t7\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget");
+             "WeaponId\tGroup\tTriggerType\tWeaponType\tUnitType\tTargetType\tTargetNum\tAttDmg\n"
+             "1\t7\tNoTrigger\tShotCommon\tMonster\tEnemyNearest\tSingle\t10000\n"
+             "2\t7\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget\t10000");
+    AddTable("tbbattleattribute", "Id\tCalculateType\tValueType\n1015\tadd\t10000");
     Start();
   }
 
@@ -264,6 +272,42 @@ TEST_F(WeaponFireTest, TheWeaponSystemAdvancesEveryCycleUnlessTheBattleIsPaused)
   system.OnUpdate();
   EXPECT_EQ(first->ShotsFired(), 1);
   EXPECT_EQ(second->ShotsFired(), 2);
+}
+
+TEST_F(WeaponFireTest, EveryWeaponOfAGroupTakesTheGroupsModifiersAndSharesItsTriggers) {
+  const auto group = std::make_shared<WeaponGroupAttrData>(7);
+  group->AddOneSkillAttributeData(SkillAttributeData(AttributeCode::DamageCoefficient, 2500));
+  group->IsChangedEventList = true;
+  const auto first = MakeWeapon(1);
+  const auto second = MakeWeapon(1);
+  first->UpdateAttrByWeaponGroupData(group);
+  // The first weapon cleared the flag; the second, which joined later, still gets the group's triggers.
+  second->UpdateAttrByWeaponGroupData(group);
+  for (const auto& weapon : {first, second}) {
+    EXPECT_FLOAT_EQ(weapon->GetWeaponAttr()->DamageRatio, 1.25f);
+    EXPECT_EQ(weapon->Triggers(), &group->EventTriggerList);
+  }
+  EXPECT_FALSE(group->IsChangedEventList);
+}
+
+TEST_F(WeaponFireTest, AWeaponIdWithoutARowMakesNoWeapon) {
+  WeaponsFactory factory;
+  EXPECT_EQ(factory.CreateWeaponWithId(999), nullptr);
+}
+
+/// A beam, a body-borne bullet and a road shell all need a character to start from or ride on: without one a shot
+/// makes nothing (a made projectile would register with the weapon system and show up here).
+TEST_F(WeaponFireTest, KindsThatNeedATargetFireNothingWithoutOne) {
+  const std::vector<std::shared_ptr<AbstractWeapon>> kinds = {
+      std::make_shared<WeaponRayShoot>(), std::make_shared<WeaponBodyHold>(), std::make_shared<WeaponCar>()};
+  FightManager::Instance().CreateSystems();
+  for (const auto& weapon : kinds) {
+    weapon->SetWeaponAttr(std::make_shared<WeaponAttribute>(1));
+    weapon->GetWeaponAttr()->UnitType = UnitTypeEnum::Bullet;
+    weapon->SetGameObject(GameObject::Create("ProbeNode"));
+    weapon->FireCreateOnce(Vec3(10, 3, 0), 0, nullptr);
+    EXPECT_TRUE(FightManager::Instance().GetNoDieAbstractProjectiles(1).empty());
+  }
 }
 
 }  // namespace
