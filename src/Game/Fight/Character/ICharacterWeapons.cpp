@@ -325,10 +325,22 @@ Ref<GameObject> ICharacter::GetWeaponParent() const {
   if (!GameObj) {
     return GameObj;
   }
-  for (const Ref<GameObject>& child : GameObj->Children()) {
-    if (child && child->GetComponent<BoneFollower>()) {
-      return child;
+  // Breadth first, so that the follower nearest the top wins, as the skeleton's mount usually is.
+  std::vector<Ref<GameObject>> level = GameObj->Children();
+  while (!level.empty()) {
+    std::vector<Ref<GameObject>> next;
+    for (const Ref<GameObject>& child : level) {
+      if (!child) {
+        continue;
+      }
+      if (child->GetComponent<BoneFollower>()) {
+        return child;
+      }
+      for (const Ref<GameObject>& grandchild : child->Children()) {
+        next.push_back(grandchild);
+      }
     }
+    level = std::move(next);
   }
   return GameObj;
 }
