@@ -21,7 +21,9 @@ void WeaponSystem::OnUpdate() {
   if (Manager.IsPause) {
     return;
   }
-  // From the end, by index: a step may append, and what it appends first moves in the next frame.
+  // From the end, by index: a step may append, and what it appends first moves in the next frame. That holds for the
+  // projectiles that the weapons fire in this frame too, so their count is taken before the weapons step.
+  const size_t projectileCount = _projectiles.size();
   for (size_t i = _weapons.size(); i-- > 0;) {
     if (i >= _weapons.size()) {
       continue;
@@ -31,7 +33,7 @@ void WeaponSystem::OnUpdate() {
       weapon->UpdateWeaponLifeTime();
     }
   }
-  for (size_t i = _projectiles.size(); i-- > 0;) {
+  for (size_t i = projectileCount; i-- > 0;) {
     if (i >= _projectiles.size()) {
       continue;
     }
