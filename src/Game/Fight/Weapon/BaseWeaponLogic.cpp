@@ -52,9 +52,10 @@ void BaseWeaponLogic::OnDisabled() {
 
 void BaseWeaponLogic::SetOwnWeapon(std::shared_ptr<AbstractWeapon> weapon) {
   _weapon = weapon;
+  // Off first in any case: a pooled node that served the main gun may now serve another weapon, which takes no touch.
+  EventCenter& events = EventCenter::Instance();
+  events.Off<Arguments>(EventId::BattleMainTouchChanged, {this, &BaseWeaponLogic::OnBattleMainTouchChanged});
   if (weapon && IsMain(*weapon)) {
-    EventCenter& events = EventCenter::Instance();
-    events.Off<Arguments>(EventId::BattleMainTouchChanged, {this, &BaseWeaponLogic::OnBattleMainTouchChanged});
     events.On<Arguments>(EventId::BattleMainTouchChanged, {this, &BaseWeaponLogic::OnBattleMainTouchChanged});
   }
 }

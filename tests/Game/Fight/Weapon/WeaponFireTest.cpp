@@ -3,6 +3,7 @@
 
 #include "Core/Event/EventCenter.h"
 #include "Core/Pool/PoolManager.h"
+#include "Core/Util/Arguments.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Fight/Attributes/SkillAttributeData.h"
@@ -53,7 +54,8 @@ class WeaponFireTest : public PlayerTest {
     AddTable("tbbattleweaponnew",
              "WeaponId\tGroup\tTriggerType\tWeaponType\tUnitType\tTargetType\tTargetNum\tAttDmg\n"
              "1\t7\tNoTrigger\tShotCommon\tMonster\tEnemyNearest\tSingle\t10000\n"
-             "2\t7\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget\t10000");
+             "2\t7\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget\t10000\n"
+             "3\t1110\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget\t10000");
     AddTable("tbbattleattribute", "Id\tCalculateType\tValueType\n1015\tadd\t10000");
     Start();
   }
@@ -308,6 +310,23 @@ TEST_F(WeaponFireTest, KindsThatNeedATargetFireNothingWithoutOne) {
     weapon->FireCreateOnce(Vec3(10, 3, 0), 0, nullptr);
     EXPECT_TRUE(FightManager::Instance().GetNoDieAbstractProjectiles(1).empty());
   }
+}
+
+TEST_F(WeaponFireTest, OnlyTheMainGunHearsTheBattleScreensTouchAlsoOnAReusedNode) {
+  const Ref<GameObject> node = GameObject::Create("ProbeNode");
+  const auto main = MakeWeapon(3);
+  main->SetGameObject(node);
+  EventCenter::Instance().Emit<Arguments>(EventId::BattleMainTouchChanged, Arguments{true, Vec3(4, -2, 0)});
+  EXPECT_TRUE(main->IsLockTouchDown);
+  EXPECT_EQ(main->LockTouchPos, Vec3(4, -2, 0));
+  EventCenter::Instance().Emit<Arguments>(EventId::BattleMainTouchChanged, Arguments{false, Vec3(1, 1, 0)});
+  EXPECT_FALSE(main->IsLockTouchDown);
+
+  const auto other = MakeWeapon(2);
+  other->SetGameObject(node);
+  EventCenter::Instance().Emit<Arguments>(EventId::BattleMainTouchChanged, Arguments{true, Vec3(4, -2, 0)});
+  EXPECT_FALSE(other->IsLockTouchDown);
+  EXPECT_FALSE(main->IsLockTouchDown);
 }
 
 }  // namespace
