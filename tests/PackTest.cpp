@@ -1,4 +1,5 @@
 #include <ranges>
+#include <set>
 
 #include "Core/Sound/SoundPath.h"
 #include "Core/Text/TextPlus.h"
@@ -265,6 +266,54 @@ TEST_F(PackTest, EveryBossActionCanBeRead) {
       EXPECT_TRUE(Tables().TbBattleBossAction.GetOrDefault(id)) << "monster " << monster.Id << " names action " << id;
     }
   }
+TEST_F(PackTest, EveryBattleWeaponAndBulletThatASkillOrBulletNamesExistsAndTheWeaponsCoverEveryKind) {
+  using namespace FightConst;
+  std::set<int> reached;
+  std::vector<int> open;
+  for (const cfg::BattleSkillNew& skill : Tables().TbBattleSkillNew.DataList()) {
+    ExpectText(skill.Name);
+    ExpectText(skill.Desc);
+    ExpectPicture("Image/BattleSkill/" + skill.Icon);
+    for (const int id : GameTool::ConvertStringTo1DArray1(skill.WeaponAdd)) {
+      open.push_back(id);
+    }
+  }
+  // The weapons that skills add and, through their bullets, the weapons those set off.
+  while (!open.empty()) {
+    const int id = open.back();
+    open.pop_back();
+    if (!reached.insert(id).second) {
+      continue;
+    }
+    ASSERT_TRUE(Tables().TbBattleWeaponNew.GetOrDefault(id)) << "no weapon " << id;
+    const WeaponAttribute weapon(id);
+    EXPECT_GE(weapon.WeaponCd, 0) << "weapon " << id << " would start by itself once";
+    if (weapon.UnitType == UnitTypeEnum::Bullet) {
+      const cfg::BattleBulletNew* bullet = Tables().TbBattleBulletNew.GetOrDefault(weapon.UnitPara);
+      ASSERT_TRUE(bullet) << "weapon " << id << " fires no bullet " << weapon.UnitPara;
+      for (const int next : {bullet->TriggerPara, bullet->TriggerPara2}) {
+        if (next > 0) {
+          open.push_back(next);
+        }
+      }
+    }
+  }
+  std::set<WeaponTypeEnum> kinds;
+  std::set<WeaponMoveTypeEnum> paths;
+  bool mainWeapon = false;
+  for (const int id : reached) {
+    const WeaponAttribute weapon(id);
+    kinds.insert(weapon.WeaponType);
+    if (weapon.WeaponType == WeaponTypeEnum::ShotCommon) {
+      paths.insert(weapon.WeaponMoveType);
+    }
+    mainWeapon = mainWeapon || weapon.IsMainWeapon();
+  }
+  EXPECT_EQ(kinds.size(), 5u);
+  EXPECT_EQ(paths,
+            (std::set{WeaponMoveTypeEnum::Linear, WeaponMoveTypeEnum::BezierCurve, WeaponMoveTypeEnum::SpiralCurve,
+                      WeaponMoveTypeEnum::LineBack, WeaponMoveTypeEnum::SpiralFixedDis}));
+  EXPECT_TRUE(mainWeapon);
 }
 
 }  // namespace

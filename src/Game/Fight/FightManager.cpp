@@ -8,6 +8,7 @@
 #include "Game/Fight/Systems/CharacterSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
+#include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
 
@@ -26,6 +27,7 @@ void FightManager::CreateSystems() {
   _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
   _characterSystem = std::make_unique<CharacterSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
+  _weaponSystem = std::make_unique<WeaponSystem>(*this);
 }
 
 void FightManager::PauseFight() {

@@ -23,6 +23,7 @@ class IEnemy;
 class IRole;
 class NotificationSystem;
 class StatisticsSystem;
+class WeaponSystem;
 struct ISocketPack;
 
 /// What the next battle is, or the current one. Whoever starts a battle fills it in before changing the scene.
@@ -220,6 +221,7 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<StatisticsSystem> _statisticsSystem;
   std::unique_ptr<CharacterSystem> _characterSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
+  std::unique_ptr<WeaponSystem> _weaponSystem;
 };
 
 }  // namespace velmarsk

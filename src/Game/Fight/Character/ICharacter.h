@@ -162,6 +162,8 @@ class ICharacter : public Tracked, public std::enable_shared_from_this<ICharacte
   Ref<GameObject> GetWeaponParent() const;
   /// Every weapon whose group has modifiers takes them again.
   void UpdateAllWeapon();
+  /// A weapon whose life is over leaves the actor, its slot and the weapon system, so that nothing recycles it again.
+  void RemoveExpiredWeapon(const std::shared_ptr<AbstractWeapon>& weapon);
 
   // Accessors.
 
