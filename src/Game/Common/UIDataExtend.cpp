@@ -19,6 +19,7 @@ void UIDataExtend::Init() {
   RegisterUnLockViews();
   RegisterTalentViews();
   RegisterGuideViews();
+  RegisterFightBulletViews();
 }
 
 }  // namespace velmarsk

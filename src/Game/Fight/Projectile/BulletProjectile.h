@@ -41,6 +41,8 @@ class BulletProjectile final : public AbstractProjectile {
   std::shared_ptr<AbstractBullet> _bullet;
   bool _startFlight = false;
   Vec3 nextPosition{0};
+  /// Its end has begun (an out animation may still play): a second end does nothing.
+  bool _isEnding = false;
 };
 
 }  // namespace velmarsk
