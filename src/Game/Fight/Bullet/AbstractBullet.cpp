@@ -421,6 +421,9 @@ void AbstractBullet::Recycle() {
     // A riding bullet leaves its character first, or the pool would keep it on a character that may go.
     GameObj->SetParent(Ref<GameObject>(), Keep::World);
     PoolManager::Instance().Push(ObjName, GameObj);
+    // The pool may hand the object to another bullet: this one no longer reaches it.
+    GameObj = Ref<GameObject>();
+    BulletLogic = Ref<CommonBulletLogic>();
   }
   for (const std::shared_ptr<ICharacter>& character : _allTargetInRange) {
     ReleasePull(*character);

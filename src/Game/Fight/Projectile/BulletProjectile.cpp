@@ -19,17 +19,23 @@ using FightConst::WeaponTypeEnum;
 void BulletProjectile::InitialProject(Vec3 bornPos, std::shared_ptr<ICharacter> followTarget) {
   AbstractProjectile::InitialProject(bornPos, std::move(followTarget));
   if (!OwnerWeapon || !OwnerWeapon->GetWeaponAttr()) {
+    IsWillBeRemove = true;
     return;
   }
   const WeaponAttribute& stats = *OwnerWeapon->GetWeaponAttr();
   IBulletFactory& factory = Factory::GetBulletFactory();
   const Ref<GameObject> followed = FireEndTarget ? FireEndTarget->GetGameObject() : Ref<GameObject>();
+  // A beam or a body weapon rides on its target: without one there is nothing to fire.
   switch (stats.WeaponType) {
     case WeaponTypeEnum::ShotRay:
-      _bullet = factory.CreateRayBullet<RayBullet>(stats.UnitPara, bornPos, followed);
+      if (followed) {
+        _bullet = factory.CreateRayBullet<RayBullet>(stats.UnitPara, bornPos, followed);
+      }
       break;
     case WeaponTypeEnum::BodyCreate:
-      _bullet = factory.CreateNormalBullet<NormalBullet>(stats.UnitPara, bornPos, followed);
+      if (followed) {
+        _bullet = factory.CreateNormalBullet<NormalBullet>(stats.UnitPara, bornPos, followed);
+      }
       break;
     case WeaponTypeEnum::ShotCommon:
     case WeaponTypeEnum::PosCreate:
@@ -39,6 +45,9 @@ void BulletProjectile::InitialProject(Vec3 bornPos, std::shared_ptr<ICharacter> 
   }
   if (_bullet) {
     _bullet->SetOwnerWeapon(OwnerWeapon, std::static_pointer_cast<BulletProjectile>(shared_from_this()));
+  } else {
+    // Without a bullet it can neither hit nor end: the weapon system drops it at once.
+    IsWillBeRemove = true;
   }
 }
 
@@ -68,6 +77,7 @@ void BulletProjectile::StartFlight(Vec3 startPosition, Vec3 targetPosition) {
     _bullet->UpdateAngle(Normalized(targetPosition - startPosition));
   }
   _startFlight = true;
+  _launchFrame = Time::Frame();
 }
 
 void BulletProjectile::SetPositionDirectly(Vec3 targetPosition) {
@@ -138,7 +148,7 @@ void BulletProjectile::ChangeBulletDirection(Vec3 direction) {
 }
 
 void BulletProjectile::UpdatePosition() {
-  if (!_startFlight || !_bullet || !FlightPath) {
+  if (!_startFlight || !_bullet || !FlightPath || Time::Frame() == _launchFrame) {
     return;
   }
   nextPosition = FlightPath->GetNextPosition(_bullet->Position(), Time::Delta());
