@@ -316,5 +316,14 @@ TEST_F(PackTest, EveryBattleWeaponAndBulletThatASkillOrBulletNamesExistsAndTheWe
   EXPECT_TRUE(mainWeapon);
 }
 
+TEST_F(PackTest, EveryBulletHasItsTemplateAndHitEffect) {
+  for (const cfg::BattleBulletNew& bullet : Tables().TbBattleBulletNew.DataList()) {
+    EXPECT_TRUE(Assets::Load<Template>("Prefab/Fight/Bullet/" + bullet.Prefab)) << "bullet " << bullet.Id;
+    if (!bullet.HitEffect.empty()) {
+      EXPECT_TRUE(Assets::Load<Template>("Prefab/Fight/Effect/" + bullet.HitEffect)) << "bullet " << bullet.Id;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmarsk

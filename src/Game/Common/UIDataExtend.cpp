@@ -20,6 +20,7 @@ void UIDataExtend::Init() {
   RegisterTalentViews();
   RegisterGuideViews();
   RegisterFightWeaponViews();
+  RegisterFightBulletViews();
 }
 
 }  // namespace velmarsk

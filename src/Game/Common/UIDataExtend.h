@@ -34,5 +34,6 @@ void RegisterFightEnemyViews();   // Enemy, HpBar, View: enemies, their bodies a
 void RegisterFightRoleViews();    // Role, Mimic: the role, its collider bindings and its legs
 void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
 void RegisterFightDropViews();    // Drop: pickups
+void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
 
 }  // namespace velmarsk

@@ -66,6 +66,7 @@ class AbstractBullet : public std::enable_shared_from_this<AbstractBullet> {
   void OnUpdate();
   /// The out animation if there is one, else the projectile is recycled.
   void PreToRecycle();
+  /// The out animation has ended: the projectile is recycled.
   void DeadAniDone();
   void RecycleFromProjectile();
   /// A bounce trigger sets off its weapon at the bullet. Nothing calls it.
@@ -116,6 +117,8 @@ class AbstractBullet : public std::enable_shared_from_this<AbstractBullet> {
   std::vector<Ref<Collider>> _overlapColliders;
   ColliderDistanceSet _closestTargets;
   std::shared_ptr<ICharacter> _boundNextTarget;
+  /// Its out animation plays: it hits no more and waits for the clip's end.
+  bool _isPlayingOut = false;
 };
 
 }  // namespace velmarsk

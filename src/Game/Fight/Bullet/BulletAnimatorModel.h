@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Base/Action.h"
 #include "Game/Fight/FightConst.h"
 #include "Game/Fight/View/BaseAnimator.h"
 
@@ -15,8 +16,8 @@ class BulletAnimatorModel : public BaseAnimator {
  public:
   /// The state of the first in name.
   void PlayInAnimation();
-  /// False without an animator or an out name.
-  bool PlayOutAnimation();
+  /// False without an animator or an out name; `onComplete` runs, on the battle's clock, once the state has played.
+  bool PlayOutAnimation(Action onComplete = {});
 
   OptionalRef<Animator> curAnimator;
   std::vector<std::string> AnimationInNames;

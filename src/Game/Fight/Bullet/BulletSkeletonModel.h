@@ -13,8 +13,8 @@ class BulletSkeletonModel : public BaseSkeleton {
  public:
   /// Once, looping, or the first once and then the second looping.
   void PlayInAnimation();
-  /// False without a figure or an out name.
-  bool PlayOutAnimation();
+  /// False without a figure or an out name; `onComplete` runs at the clip's end.
+  bool PlayOutAnimation(Action onComplete = {});
 
   std::vector<std::string> AnimationInNames;
   FightConst::BattleAnimationTypeEnum AnimationInType{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Game/Fight/Projectile/AbstractProjectile.h"
 
 namespace velmarsk {
@@ -41,6 +43,10 @@ class BulletProjectile final : public AbstractProjectile {
   std::shared_ptr<AbstractBullet> _bullet;
   bool _startFlight = false;
   Vec3 nextPosition{0};
+  /// The frame it was launched in: it first moves in the next one.
+  int64_t _launchFrame = -1;
+  /// Its end has begun (an out animation may still play): a second end does nothing.
+  bool _isEnding = false;
 };
 
 }  // namespace velmarsk
