@@ -1,8 +1,10 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Net/NetManager.h"
+#include "Engine/Input/Input.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
 #include "Support/BattleFixture.h"
+#include "drive/Screen.h"
 
 namespace velmarsk {
 namespace {
@@ -45,6 +47,20 @@ TEST_P(BattleDeathTest, AReviveLeftIsOfferedButNotOnTheFirstLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, BattleDeathTest,
                          ::testing::Values(DeathCase{1, "BattleCleared"}, DeathCase{2, "BattleRevive"}));
+
+TEST_F(BattleLifeTest, ADailyChallengeStartsPausedBehindItsAffixesAndRunsOnceTheyClose) {
+  AddTable("tbbattlelevelmain", "Id\tType\tMapRes\n7\t4\tZombieArena");
+  AddTable("tbplaychallengedaily", "Id\tAffixesLevel1\tAffixesLevel2\n7\t1\t1|2");
+  Fight().FightParam.Diff = 2;
+  EnterBattle(7);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Fight().IsPause);
+  Input::SendPointerMove(Screen::PointToPress("BattleChestAffixesPop/Panel/Start"));
+  Input::SendPointerButton(true);
+  Input::SendPointerButton(false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Fight().IsPause);
+}
 
 TEST_F(BattleLifeTest, TheEndOfTheBattleEndsItsTimersAndAPendingRevive) {
   EnterBattle(1);

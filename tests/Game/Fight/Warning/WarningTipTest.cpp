@@ -1,3 +1,4 @@
+#include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Fight/FightManager.h"
@@ -45,6 +46,9 @@ TEST_F(WarningTipTest, ADirectionWarningStartsAtTheBossAndPointsAtItsTarget) {
   ASSERT_TRUE(marker);
   EXPECT_THAT(marker->Position(), IsAt(10, 2));
   EXPECT_THAT(marker->Up(), IsAt(-1, 0));
+  Make(WarningTypeEnum::Position, 1)->StartWarningByPosition(Vec3(0, 2, 0), "Warning_Position");
+  RunSeconds(0.5f);
+  TakeScreenshot().SavePng("warnings.png");
 }
 
 TEST_F(WarningTipTest, APauseHoldsTheWarningAndARestartReplacesItsTimer) {
