@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Core/Event/EventCenter.h"
 #include "Core/Frame/MonoManager.h"
 #include "Core/Pool/PoolManager.h"
 #include "Engine/Base/Host.h"
@@ -65,8 +64,9 @@ Vec2 CameraSize() {
 
 }  // namespace
 
+// A streaming map has no bounds, so it leaves the arena's rectangle as it is and announces none.
+
 void FourDirectionMapManager::WhenStarted() {
-  EventCenter::Instance().Emit(EventId::INIT_MAP_RECT);
   _chunkSize = RenderedBounds(mapChunkPrefab).Height();
   if (_chunkSize <= 0) {
     return;
@@ -130,7 +130,6 @@ void FourDirectionMapManager::OnFrame() {
 }
 
 void VerticalDirectionMapManager::WhenStarted() {
-  EventCenter::Instance().Emit(EventId::INIT_MAP_RECT);
   _chunkSize = RenderedBounds(mapChunkPrefab).Height();
   _roleRow = ChunkOf(RolePosition().y, _chunkSize);
   for (int row = _roleRow - viewDistance; row <= _roleRow + viewDistance; ++row) {
@@ -173,7 +172,6 @@ void VerticalDirectionMapManager::OnFrame() {
 }
 
 void FixedMapManager::WhenStarted() {
-  EventCenter::Instance().Emit(EventId::INIT_MAP_RECT);
   const Vec2 role = RolePosition();
   // The chunk's coordinate serves as its position, as the fixed maps were laid out.
   const Vec3 center(static_cast<float>(ChunkOf(role.x, kChunkSize)), static_cast<float>(ChunkOf(role.y, kChunkSize)),
