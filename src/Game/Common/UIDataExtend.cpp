@@ -21,6 +21,8 @@ void UIDataExtend::Init() {
   RegisterGuideViews();
   RegisterFightWeaponViews();
   RegisterFightBulletViews();
+  RegisterFightViews();
+  RegisterFightMapViews();
 }
 
 }  // namespace velmarsk

@@ -3,13 +3,23 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
+#include "Core/Pool/PoolManager.h"
 #include "Engine/Base/Routines.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/Common/UIManager.h"
+#include "Game/Const/UIDataInfo.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Fight/Map/CameraFollow.h"
 #include "Game/Fight/Systems/CharacterSystem.h"
+#include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
+#include "Game/Fight/Systems/RvoSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
+#include "Game/Fight/Timer/FightTimerManager.h"
+#include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Battle/BattleChestAffixesPop.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk {
@@ -17,6 +27,9 @@ namespace {
 
 constexpr float kReviveDelay = 0.5f;
 constexpr int kGoldChallengeTries = 901;
+// The first level, whose deaths are never offered a revive, and the level type of a daily challenge.
+constexpr int kFirstLevel = 1;
+constexpr int kDailyChallengeLevel = 4;
 
 }  // namespace
 
@@ -24,10 +37,115 @@ FightManager::FightManager() = default;
 FightManager::~FightManager() = default;
 
 void FightManager::CreateSystems() {
+  // Those of the last battle go first, so that no two systems of a kind listen at once.
+  _rvoSystem.reset();
+  _mapSystem.reset();
   _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
   _characterSystem = std::make_unique<CharacterSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
+  _mapSystem = std::make_unique<MapSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
+  _rvoSystem = std::make_unique<RvoSystem>(*this);
+}
+
+void FightManager::Initial() {
+  if (!_reviveCountFromServer) {
+    ReviveAliensCount = NetManager::Instance().IsOpen() ? 1 : 0;
+  }
+  CreateSystems();
+  InitNesSystem();
+  StartGame();
+  AfterStartGame();
+}
+
+void FightManager::InitNesSystem() {
+  _statisticsSystem->Initialize();
+}
+
+void FightManager::StartGame() {
+  ResumeFight();
+  IsDied = false;
+  InitCameraWithPlayer();
+  // Silent: the map's set-up ends the pause with its broadcast, so that spawning and drops start on a running battle.
+  IsPause = true;
+  _notificationSystem->Initialize();
+  _notificationSystem->AddNotification(BattleId());
+  _mapSystem->Initialize();
+  EventCenter::Instance().Emit(EventId::CheckFirstGuide);
+}
+
+void FightManager::AfterStartGame() {
+  if (Tables().TbBattleLevelMain[FightParam.FightLevelID].Type == kDailyChallengeLevel) {
+    ShowDailyBattleAffixes();
+  }
+}
+
+void FightManager::ShowDailyBattleAffixes() {
+  PauseFight();
+  BattleChestAffixesPop::ShowAffixesInfos(FightParam.FightLevelID, FightParam.Diff, {this, &FightManager::ResumeFight});
+}
+
+void FightManager::InitCameraWithPlayer() {
+  if (FollowCamera) {
+    FollowCamera->GetOrAddComponent<CameraFollow>();
+  }
+}
+
+void FightManager::Release() {
+  if (_statisticsSystem) {
+    _statisticsSystem->Release();
+  }
+  if (_characterSystem) {
+    _characterSystem->Release();
+  }
+  if (_rvoSystem) {
+    _rvoSystem->Release();
+  }
+  if (_mapSystem) {
+    _mapSystem->Release();
+  }
+  Routines::Stop(_revival);
+  _revival = {};
+  PoolManager::Instance().Clear();
+  FightTimerManager::ClearTimers();
+}
+
+void FightManager::OnUpdate() {
+  if (IsPause) {
+    return;
+  }
+  _statisticsSystem->OnUpdate();
+  _rvoSystem->OnUpdate();
+  _characterSystem->OnUpdate();
+  _mapSystem->OnUpdate();
+  _weaponSystem->OnUpdate();
+}
+
+void FightManager::OnLateUpdate() {
+  _rvoSystem->OnLateUpdate();
+}
+
+void FightManager::OnUpdate1000ms() {
+  if (IsPause) {
+    return;
+  }
+  _notificationSystem->OnUpdate1000ms();
+}
+
+void FightManager::PreExitFight() {
+  PauseFight();
+  IsDied = true;
+  if (FightParam.FightLevelID != kFirstLevel && ReviveAliensCount > 0) {
+    UIManager::Instance().OpenUI(UIDataInfo::BattleRevive);
+    return;
+  }
+  UIManager::Instance().OpenUI(UIDataInfo::BattleCleared, {false});
+}
+
+void FightManager::ExitFight() {
+  PauseFight();
+  IsDied = true;
+  UIManager::Instance().OpenUI(UIDataInfo::BattleCleared, {false});
 }
 
 void FightManager::PauseFight() {
@@ -45,7 +163,7 @@ void FightManager::ResumeFight() {
 }
 
 void FightManager::RevivalRole() {
-  Routines::Start(this, RevivalRoleComplete());
+  _revival = Routines::Start(this, RevivalRoleComplete());
 }
 
 Task<> FightManager::RevivalRoleComplete() {
@@ -56,6 +174,7 @@ Task<> FightManager::RevivalRoleComplete() {
 }
 
 void FightManager::CallBack(const ISocketPack& pack) {
+  _reviveCountFromServer = true;
   try {
     ReviveAliensCount = JsonTool::Read<int>(JsonTool::Member(pack.Data(), "reviveAliensNum"));
   } catch (const std::exception&) {
@@ -148,10 +267,6 @@ void FightManager::SetSkillCurrency(int currency) {
     _statisticsSystem->SkillCurrency = currency;
     EventCenter::Instance().Emit<int>(EventId::SkillCurrencyChanged, currency);
   }
-}
-
-int FightManager::FindNextSpawningId(int /*time*/) const {
-  return 0;
 }
 
 }  // namespace velmarsk

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Base/Lifetime.h"
 #include "Engine/Base/Math.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Ref.h"
@@ -21,7 +22,9 @@ class CrowdObstacle;
 class GameObject;
 class IEnemy;
 class IRole;
+class MapSystem;
 class NotificationSystem;
+class RvoSystem;
 class StatisticsSystem;
 class WeaponSystem;
 struct ISocketPack;
@@ -58,6 +61,8 @@ class FightManager : public Singleton<FightManager> {
   StatisticsSystem* Statistics() const { return _statisticsSystem.get(); }
   NotificationSystem* Notifications() const { return _notificationSystem.get(); }
   CharacterSystem* Characters() const { return _characterSystem.get(); }
+  MapSystem* Map() const { return _mapSystem.get(); }
+  RvoSystem* Crowd() const { return _rvoSystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 
@@ -207,7 +212,8 @@ class FightManager : public Singleton<FightManager> {
   bool IsPause = false;
   /// From the role's death until a revive completes.
   bool IsDied = false;
-  /// The revives that the player has left. Only a revive reply sets it.
+  /// The revives that the player has left. Until a revive reply has set it, each battle starts with one while the
+  /// server's socket is open (a revive needs its reply), else none.
   int ReviveAliensCount = 0;
 
  private:
@@ -221,7 +227,14 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<StatisticsSystem> _statisticsSystem;
   std::unique_ptr<CharacterSystem> _characterSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
+  std::unique_ptr<MapSystem> _mapSystem;
   std::unique_ptr<WeaponSystem> _weaponSystem;
+  std::unique_ptr<RvoSystem> _rvoSystem;
+
+  /// The wait of a revive, which ends with the battle.
+  Lifetime _revival;
+  /// Whether a revive reply has given ReviveAliensCount.
+  bool _reviveCountFromServer = false;
 };
 
 }  // namespace velmarsk

@@ -79,16 +79,20 @@ ColliderDistanceSet FireClosestTarget(std::span<const Ref<Collider>> colliders, 
 /// Every layer but "Map" and "Wall".
 LayerMask GetExcludeLayer();
 
-// The overlap queries write their hits into `colliders` from the first entry on. They never grow it, and leave the
-// entries behind the last hit as they were: a caller that reads the whole buffer also reads older hits.
+// The overlap queries write their hits into `colliders` from the first entry on and give how many they wrote. They
+// never grow it, and empty the entries behind the last hit, so that a caller that reads the whole buffer sees this
+// query's hits only.
 
-/// ScreenRange: the screen rectangle; AttackRange: as SetOverlapColliders; NoTrigger: nothing.
-void SetOverlapCollidersWithTriggerType(FightConst::WeaponTriggerTypeEnum triggerType,
-                                        std::span<Ref<Collider>> colliders, Vec3 position, float range,
-                                        bool isEuclidean);
-/// A circle of `range` around the position; with `isEuclidean` a fixed area round the screen instead.
-void SetOverlapColliders(std::span<Ref<Collider>> colliders, Vec3 position, float range, bool isEuclidean);
-void SetOverlapCollidersScreenRect(std::span<Ref<Collider>> colliders);
+/// ScreenRange: the view; AttackRange: as SetOverlapColliders; NoTrigger: nothing, and 0.
+int SetOverlapCollidersWithTriggerType(FightConst::WeaponTriggerTypeEnum triggerType,
+                                       std::span<Ref<Collider>> colliders, Vec3 position, float range,
+                                       bool isEuclidean);
+/// A circle of `range` around the position; with `isEuclidean` the view instead.
+int SetOverlapColliders(std::span<Ref<Collider>> colliders, Vec3 position, float range, bool isEuclidean);
+/// The main camera's view, grown on each side by 60 screen units.
+int SetOverlapCollidersScreenRect(std::span<Ref<Collider>> colliders);
+/// The area that the two screen queries cover.
+Rect ScreenArea();
 
 }  // namespace FightTools
 }  // namespace velmarsk

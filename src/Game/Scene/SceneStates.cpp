@@ -1,6 +1,7 @@
 #include "Game/Scene/SceneStates.h"
 
 #include "Game/Common/UIManager.h"
+#include "Game/Fight/FightManager.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/UserManager.h"
 
@@ -15,6 +16,10 @@ void FightState::StateBegin() {
   UIManager::Instance().MainUILayer->SetActive(false);
   UserManager& user = UserManager::Instance();
   user.SetEnergy(user.Energy() - kEnergyCost);
+}
+
+void FightState::StateEnd() {
+  FightManager::Instance().Release();
 }
 
 void CarState::StateBegin() {

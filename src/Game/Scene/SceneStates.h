@@ -26,6 +26,8 @@ class FightState : public ISceneState {
 
   explicit FightState(SceneStateController& controller) : ISceneState(controller, "Fight") {}
   void StateBegin() override;
+  /// Ends the battle's systems, pools and timers.
+  void StateEnd() override;
 };
 
 /// A car run.

@@ -13,9 +13,8 @@ namespace velmarsk {
 
 class GameObject;
 
-// The three kinds of map that stream chunks of one template round the role. The battle start never chooses them; each
-// announces INIT_MAP_RECT without a rectangle when it starts, and does its per-frame work from the frame driver's list
-// while it is enabled.
+// The three kinds of map that stream chunks of one template round the role. The battle start never chooses them; none
+// has a rectangle to announce, and each does its per-frame work from the frame driver's list while it is enabled.
 
 /// Chunks in every direction round the role's chunk, within the distances that cover the camera.
 class FourDirectionMapManager : public Component {

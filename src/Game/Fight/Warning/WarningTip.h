@@ -51,6 +51,8 @@ class WarningTip : public Tracked, public std::enable_shared_from_this<WarningTi
   std::string _objName;
   Ref<GameObject> _warningNode;
   std::weak_ptr<ICharacter> _target;
+  /// The target's object, which a followed marker goes to.
+  Ref<GameObject> _targetObject;
   Vec3 _direction{0};
   Vec3 _targetPosition{0};
   /// 0 for none.

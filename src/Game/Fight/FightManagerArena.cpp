@@ -1,0 +1,98 @@
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/Systems/MapSystem.h"
+#include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/User/UserManager.h"
+
+// The forwarders to the arena's systems: map, crowd avoidance, spawning, the battle screen and the skill choice.
+
+namespace velmarsk {
+
+bool FightManager::IsNeedLegRole() const {
+  return UserManager::Instance().UidAbTest == 0;
+}
+
+Rect FightManager::GetMapRect() const {
+  return _mapSystem ? _mapSystem->MapRect : Rect{};
+}
+
+Ref<CrowdAgent> FightManager::AddAgent(Vec3 position, float radius, int layer, int ignoreLayer,
+                                       bool navigationEnabled) {
+  return _rvoSystem ? _rvoSystem->AddAgent(position, radius, layer, ignoreLayer, navigationEnabled) : Ref<CrowdAgent>{};
+}
+
+void FightManager::RemoveAgent(const Ref<CrowdAgent>& agent) {
+  if (_rvoSystem) {
+    _rvoSystem->RemoveAgent(agent);
+  }
+}
+
+void FightManager::AddRectObstacle(Vec3 center, float width, float height, int orcaLayer) {
+  if (_rvoSystem) {
+    _rvoSystem->AddRectObstacle(center, width, height, orcaLayer);
+  }
+}
+
+void FightManager::AddRectObstacle(Vec2 leftTop, Vec2 rightBottom, int orcaLayer) {
+  if (_rvoSystem) {
+    _rvoSystem->AddRectObstacle(leftTop, rightBottom, orcaLayer);
+  }
+}
+
+std::shared_ptr<CrowdObstacle> FightManager::AddDynamicRectObstacle(Vec3 center, float width, float height,
+                                                                    int orcaLayer) {
+  return _rvoSystem ? _rvoSystem->AddDynamicRectObstacle(center, width, height, orcaLayer) : nullptr;
+}
+
+void FightManager::ORCASchedule() {
+  if (_rvoSystem) {
+    _rvoSystem->ORCASchedule();
+  }
+}
+
+void FightManager::ORCATryComplete() {
+  if (_rvoSystem) {
+    _rvoSystem->ORCATryComplete();
+  }
+}
+
+// Spawning joins the battle with its waves; until then there is no round to find.
+
+int FightManager::FindNextSpawningId(int /*time*/) const {
+  return 0;
+}
+
+int FightManager::GetTotalRound() const {
+  return 0;
+}
+
+int FightManager::GetRoundTotalTime() const {
+  return 0;
+}
+
+// The battle screen and the skill choice join the battle with their windows; until then there is nothing to show.
+
+void FightManager::ShowFightTips(int /*num*/, FightConst::FightTipType /*type*/, Vec3 /*position*/) {}
+
+void FightManager::FlashScreen(float /*duration*/, float /*maxAlpha*/) {}
+
+void FightManager::FlashScreenRound(float /*duration*/) {}
+
+void FightManager::ShowWeaponRange(int /*range*/) {}
+
+std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& /*refreshNum*/) {
+  return {};
+}
+
+void FightManager::MackSoldSkillOption(int /*skillId*/) {}
+
+void FightManager::UnlockAllSkillOption() {}
+
+void FightManager::SetSkillOptionLock(int /*skillId*/, bool /*isLock*/) {}
+
+void FightManager::SetAllSkillAdSuc() {}
+
+bool FightManager::GetAllSkillAdSuc() const {
+  return true;
+}
+
+}  // namespace velmarsk

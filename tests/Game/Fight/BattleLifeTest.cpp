@@ -1,0 +1,80 @@
+#include "Core/Event/EventCenter.h"
+#include "Core/Net/NetManager.h"
+#include "Engine/Input/Input.h"
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/Timer/FightTimerManager.h"
+#include "Support/BattleFixture.h"
+#include "drive/Screen.h"
+
+namespace velmarsk {
+namespace {
+
+// The result and revive windows are not in this build's content: the battle's request for them shows as the error of
+// their load.
+class BattleLifeTest : public BattleFixture {};
+
+TEST_F(BattleLifeTest, OfflineNoReviveIsOfferedAndADeathIsADefeat) {
+  EnterBattle(2);
+  EXPECT_EQ(Fight().ReviveAliensCount, 0);
+  Fight().PreExitFight();
+  EXPECT_TRUE(Fight().IsPause);
+  EXPECT_TRUE(Fight().IsDied);
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("BattleCleared")));
+}
+
+struct DeathCase {
+  int level;
+  const char* window;
+};
+
+class BattleDeathTest : public BattleLifeTest, public ::testing::WithParamInterface<DeathCase> {};
+
+// With a revive from the server, only the first level refuses it.
+TEST_P(BattleDeathTest, AReviveLeftIsOfferedButNotOnTheFirstLevel) {
+  EnterBattle(GetParam().level);
+  ISocketPack reply;
+  reply.d = R"({"reviveAliensNum":2})";
+  Fight().CallBack(reply);
+  Fight().PreExitFight();
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr(GetParam().window)));
+  // The server's count outlasts the battle.
+  Fight().Release();
+  EnterBattle(GetParam().level);
+  EXPECT_EQ(Fight().ReviveAliensCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BattleDeathTest,
+                         ::testing::Values(DeathCase{1, "BattleCleared"}, DeathCase{2, "BattleRevive"}));
+
+TEST_F(BattleLifeTest, ADailyChallengeStartsPausedBehindItsAffixesAndRunsOnceTheyClose) {
+  AddTable("tbbattlelevelmain", "Id\tType\tMapRes\n7\t4\tZombieArena");
+  AddTable("tbplaychallengedaily", "Id\tAffixesLevel1\tAffixesLevel2\n7\t1\t1|2");
+  Fight().FightParam.Diff = 2;
+  EnterBattle(7);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Fight().IsPause);
+  Input::SendPointerMove(Screen::PointToPress("BattleChestAffixesPop/Panel/Start"));
+  Input::SendPointerButton(true);
+  Input::SendPointerButton(false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Fight().IsPause);
+}
+
+TEST_F(BattleLifeTest, TheEndOfTheBattleEndsItsTimersAndAPendingRevive) {
+  EnterBattle(1);
+  int fired = 0;
+  int revivals = 0;
+  EventCenter::Instance().On(EventId::RevivalRole, {this, [&] { ++revivals; }});
+  FightTimerManager::Register(0.5f, {this, [&] { ++fired; }}, 1);
+  Fight().PauseFight();
+  Fight().RevivalRole();
+  Fight().Release();
+  RunSeconds(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(revivals, 0);
+}
+
+}  // namespace
+}  // namespace velmarsk

@@ -1,0 +1,37 @@
+#include "Support/BattleFixture.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/Fight/FightManager.h"
+
+namespace velmarsk {
+
+BattleFixture::~BattleFixture() {
+  if (_started) {
+    Fight().Release();
+  }
+}
+
+void BattleFixture::EnterBattle(int levelId) {
+  if (!_started) {
+    StartFramework();
+    _started = true;
+  }
+  Fight().FightParam.FightLevelID = levelId;
+  Scene::Instance().Load("Fight");
+  // The scene arrives at the start of a frame, the battle starts with it and the arena a frame later.
+  RunFrames(3);
+}
+
+FightManager& BattleFixture::Fight() {
+  return FightManager::Instance();
+}
+
+Ref<GameObject> BattleFixture::SpawnBody(std::string_view layer, Vec2 position) {
+  const Ref<GameObject> body =
+      Spawn(R"(<Object layer=")" + std::string(layer) + R"("><CircleCollider radius="0.5" trigger="true"/></Object>)");
+  body->SetPosition(Vec3(position, 0));
+  return body;
+}
+
+}  // namespace velmarsk
