@@ -266,6 +266,8 @@ TEST_F(PackTest, EveryBossActionCanBeRead) {
       EXPECT_TRUE(Tables().TbBattleBossAction.GetOrDefault(id)) << "monster " << monster.Id << " names action " << id;
     }
   }
+}
+
 TEST_F(PackTest, EveryBattleWeaponAndBulletThatASkillOrBulletNamesExistsAndTheWeaponsCoverEveryKind) {
   using namespace FightConst;
   std::set<int> reached;
