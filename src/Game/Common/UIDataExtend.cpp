@@ -19,6 +19,8 @@ void UIDataExtend::Init() {
   RegisterUnLockViews();
   RegisterTalentViews();
   RegisterGuideViews();
+  RegisterFightEnemyViews();
+  RegisterFightRoleViews();
 }
 
 }  // namespace velmarsk
