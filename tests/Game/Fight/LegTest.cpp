@@ -1,6 +1,9 @@
 #include <vector>
 
+#include "Core/Load/LoadManager.h"
 #include "Engine/Render/LineStrip.h"
+#include "Engine/Render/Screenshot.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Fight/Mimic/Leg2D.h"
 #include "Game/Fight/Mimic/MimicRoleLogic.h"
 #include "Game/Tools/UITools.h"
@@ -89,6 +92,42 @@ TEST_F(LegTest, AFootLeftBehindIsReplacedAtItsAngleAndPooled) {
   RunSeconds(1.5f);
   EXPECT_EQ(Legs(role).size(), 1u);
   EXPECT_EQ(Legs(role, Inactive::Include).size(), 2u) << "the next replacement comes from the pool";
+}
+
+TEST_F(LegTest, TheMimicWalksOnItsLegs) {
+  Spawn(R"(<Camera halfHeight="6" background="#2a1e30"/>)");
+  const Ref<GameObject> role =
+      Instantiate(LoadManager::Instance().Load<Template>("Prefab/Fight/Role/MimicZombie", kCached));
+  const Ref<MimicRoleLogic> legs = UITools::GetComponentLogic<MimicRoleLogic>(role);
+  role->SetPosition(Vec2(-6, 0));
+  RunSeconds(1);
+  TakeScreenshot().SavePng("mimic-standing.png");
+
+  int stepped = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    role->SetPosition(role->Position() + Vec3(4 * Time::kFixedStep, 0, 0));
+    legs->SetVelocity(Vec3(1, 0, 0));
+    const int before = static_cast<int>(Legs(role, Inactive::Include).size());
+    RunFrames();
+    stepped += static_cast<int>(Legs(role, Inactive::Include).size()) - before;
+    if (frame == 60 || frame == 75) {
+      TakeScreenshot().SavePng(fmt::format("mimic-walking-{}.png", frame));
+    }
+  }
+  EXPECT_GE(Legs(role).size(), 11u) << "the ring stays whole while it walks, besides the legs still retracting";
+  EXPECT_GT(stepped, 0) << "feet left behind were replaced";
+}
+
+TEST_F(LegTest, EveryCarFitsTheMimicsShell) {
+  Spawn(R"(<Camera halfHeight="6" background="#2a1e30"/>)");
+  for (int car = 1; car <= 5; ++car) {
+    Spawn(fmt::format(R"(<Skeleton pos="{} 0" scale="0.42" rig="Skeleton/Fight/MimicZombie"
+        skins="Body/Body_{}, Gun/Gun_00{}, Engine/Engine_{}" clip="Run"/>)",
+                      -8 + 4 * (car - 1), car, car, car));
+  }
+  RunSeconds(0.3f);
+  TakeScreenshot().SavePng("mimic-cars.png");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace
