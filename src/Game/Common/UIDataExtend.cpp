@@ -21,6 +21,7 @@ void UIDataExtend::Init() {
   RegisterGuideViews();
   RegisterFightEnemyViews();
   RegisterFightRoleViews();
+  RegisterFightDropViews();
 }
 
 }  // namespace velmarsk

@@ -5,6 +5,7 @@
 #include "Core/Net/NetManager.h"
 #include "Engine/Base/Routines.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Fight/Systems/DropElementSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Tools/GameToolCells.h"
@@ -24,6 +25,7 @@ FightManager::~FightManager() = default;
 void FightManager::CreateSystems() {
   _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
+  _dropElementSystem = std::make_unique<DropElementSystem>(*this);
 }
 
 void FightManager::PauseFight() {

@@ -17,6 +17,7 @@ class AbstractWeapon;
 class BattleSkillChoiceOption;
 class CrowdAgent;
 class CrowdObstacle;
+class DropElementSystem;
 class GameObject;
 class IEnemy;
 class IRole;
@@ -217,6 +218,7 @@ class FightManager : public Singleton<FightManager> {
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.
   std::unique_ptr<StatisticsSystem> _statisticsSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
+  std::unique_ptr<DropElementSystem> _dropElementSystem;
 };
 
 }  // namespace velmarsk
