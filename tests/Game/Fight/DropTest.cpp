@@ -1,6 +1,8 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Pool/PoolManager.h"
+#include "Data/Rows/BattleLevels.h"
 #include "Engine/Physics/Colliders.h"
+#include "Engine/Render/Screenshot.h"
 #include "Game/Fight/Drop/DropElementBase.h"
 #include "Game/Fight/Drop/DropElementFactory.h"
 #include "Game/Fight/Drop/DropElementLogic.h"
@@ -83,6 +85,24 @@ TEST_F(DropTest, ChestsAndSlotTokensShowThemselvesToTheGuide) {
   EXPECT_NE(std::dynamic_pointer_cast<GetSkillItem>(chest), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<SlotItem>(slot), nullptr);
   EXPECT_THAT(guided, ElementsAre(chest->GetGameObject(), slot->GetGameObject()));
+}
+
+class DropLookTest : public GameTest {
+ protected:
+  DropLookTest() { StartFramework(); }
+};
+
+TEST_F(DropLookTest, EveryPickupTheTableNamesHasItsTemplate) {
+  Spawn(R"(<Camera halfHeight="3" background="#2a1e30"/>)");
+  IDropElementFactory& factory = Factory::GetDropElementFactory();
+  float x = -4.5f;
+  for (const int id : {101, 201, 301, 401, 501, 601}) {
+    const cfg::BattleLevelEleMent& row = Tables().TbBattleLevelEleMent[id];
+    EXPECT_NE(factory.InitItemGameObject(row.Id, Vec3(x, 0, 0)), nullptr) << row.Icon;
+    x += 1.8f;
+  }
+  RunFrames();
+  TakeScreenshot().SavePng("pickups.png");
 }
 
 }  // namespace
