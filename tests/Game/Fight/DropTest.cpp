@@ -9,6 +9,7 @@
 #include "Game/Fight/Drop/DropItems.h"
 #include "Game/Fight/Factory/Factory.h"
 #include "Game/Table/TableManager.h"
+#include "Game/Tools/GameToolCells.h"
 #include "Support/GameTest.h"
 
 namespace velmarsk {
@@ -103,6 +104,10 @@ TEST_F(DropLookTest, EveryPickupTheTableNamesHasItsTemplate) {
   }
   RunFrames();
   TakeScreenshot().SavePng("pickups.png");
+
+  const std::vector<int> tuning = GameTool::ConvertStringTo1DArray1(GameTool::DataConfigText(534));
+  ASSERT_EQ(tuning.size(), 3u) << "reach, collect-all growth and seconds";
+  EXPECT_THAT(tuning, ::testing::Each(::testing::Gt(0)));
 }
 
 }  // namespace
