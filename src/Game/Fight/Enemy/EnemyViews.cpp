@@ -6,11 +6,12 @@
 #include "Game/Fight/HpBar/HpBarEnemyLogic.h"
 #include "Game/Fight/View/BaseAnimator.h"
 #include "Game/Fight/View/BaseSkeleton.h"
+#include "Game/Fight/View/BattleComponentBase.h"
 
 namespace velmarsk {
 
 void RegisterFightEnemyViews() {
-  RegisterComponents<BaseAnimator, BaseSkeleton>();
+  RegisterComponents<BattleComponentBase, BaseAnimator, BaseSkeleton>();
   RegisterView<HPBarBase, HPBarLogic>();
   RegisterView<HpBarEnemyBase, HpBarEnemyLogic>();
 }
