@@ -23,6 +23,9 @@ void UIDataExtend::Init() {
   RegisterFightBulletViews();
   RegisterFightViews();
   RegisterFightMapViews();
+  RegisterFightEnemyViews();
+  RegisterFightRoleViews();
+  RegisterFightDropViews();
 }
 
 }  // namespace velmarsk

@@ -11,6 +11,7 @@
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Fight/Map/CameraFollow.h"
 #include "Game/Fight/Systems/CharacterSystem.h"
+#include "Game/Fight/Systems/DropElementSystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
@@ -44,6 +45,7 @@ void FightManager::CreateSystems() {
   _characterSystem = std::make_unique<CharacterSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
   _mapSystem = std::make_unique<MapSystem>(*this);
+  _dropElementSystem = std::make_unique<DropElementSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
   _rvoSystem = std::make_unique<RvoSystem>(*this);
 }
@@ -71,6 +73,7 @@ void FightManager::StartGame() {
   _notificationSystem->Initialize();
   _notificationSystem->AddNotification(BattleId());
   _mapSystem->Initialize();
+  _dropElementSystem->Initialize();
   EventCenter::Instance().Emit(EventId::CheckFirstGuide);
 }
 
@@ -118,6 +121,7 @@ void FightManager::OnUpdate() {
   _rvoSystem->OnUpdate();
   _characterSystem->OnUpdate();
   _mapSystem->OnUpdate();
+  _dropElementSystem->OnUpdate();
   _weaponSystem->OnUpdate();
 }
 

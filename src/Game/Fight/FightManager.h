@@ -19,6 +19,7 @@ class BattleSkillChoiceOption;
 class CharacterSystem;
 class CrowdAgent;
 class CrowdObstacle;
+class DropElementSystem;
 class GameObject;
 class IEnemy;
 class IRole;
@@ -228,6 +229,7 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<CharacterSystem> _characterSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
   std::unique_ptr<MapSystem> _mapSystem;
+  std::unique_ptr<DropElementSystem> _dropElementSystem;
   std::unique_ptr<WeaponSystem> _weaponSystem;
   std::unique_ptr<RvoSystem> _rvoSystem;
 

@@ -34,6 +34,7 @@ class IDropItem : public std::enable_shared_from_this<IDropItem> {
 
   /// Switches its collider on and binds its view's logic, adding a view when there is none.
   void SetGameObject(Ref<GameObject> obj);
+  const Ref<GameObject>& GetGameObject() const { return _gameObject; }
   void SetCollierEnable(bool enabled);
   /// Starts the view's pausable ticks.
   void AddUpdate();

@@ -10,6 +10,8 @@ class HpBarEnemyLogic : public LogicOf<HpBarEnemyBase> {
  public:
   /// Takes the bar's full width and shows it full.
   void OnStart() override;
+  /// A pooled enemy comes back with a full bar.
+  void OnEnabled() override;
 
   /// The share, as a float, clamped to [0, 1].
   void UpdateHealthBar(int health, int maxHealth);
@@ -17,6 +19,7 @@ class HpBarEnemyLogic : public LogicOf<HpBarEnemyBase> {
 
  private:
   Vec3 _originalScale{1};
+  bool _hasOriginalScale = false;
 };
 
 }  // namespace velmarsk
