@@ -123,6 +123,12 @@ class CommonEnemyLogic : public LogicOf<CommonEnemyBase, PauseLogic> {
   Vec3 combinedVelocity{0};
   /// By effect path, those playing on this enemy.
   OrderedMap<std::string, std::vector<Ref<GameObject>>> _activeEffects;
+
+ private:
+  /// Still playing here: an effect that ran its length went back to its pool, and may play on another enemy since.
+  bool IsOwnEffect(const Ref<GameObject>& effect) const;
+  void ForgetFinishedEffects();
+  void ReturnEffects(const std::string& path, const std::vector<Ref<GameObject>>& effects) const;
 };
 
 }  // namespace velmarsk
