@@ -57,6 +57,9 @@ class WeaponFireTest : public PlayerTest {
              "2\t7\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget\t10000\n"
              "3\t1110\tNoTrigger\tShotCommon\tMonster\tRandomPos\tNoTarget\t10000");
     AddTable("tbbattleattribute", "Id\tCalculateType\tValueType\n1015\tadd\t10000");
+    // The player's tuning, and the drops' that CreateSystems reads.
+    AddTable("tbdataconfig",
+             "Id\tValue\n503\t100101|60,100301|500,100101|40,102901|15000\n540\t3000|6000|9000\n534\t6|8|3");
     Start();
   }
 
