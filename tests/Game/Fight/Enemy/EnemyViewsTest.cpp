@@ -1,0 +1,150 @@
+#include <memory>
+
+#include "Engine/Crowd/CrowdAgent.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Game/Fight/Attributes/EnemyAttr.h"
+#include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Character/IRole.h"
+#include "Game/Fight/Enemy/EnemyAnimatorModel.h"
+#include "Game/Fight/Enemy/EnemySpriteLogic.h"
+#include "Game/Fight/Enemy/EnemySpriteModelBase.h"
+#include "Game/Fight/FightManager.h"
+#include "Support/BattleFixture.h"
+
+namespace velmarsk {
+namespace {
+
+class StillEnemy : public IEnemy {
+ public:
+  FightConst::Faction Faction() const override { return FightConst::Faction::TeamEnemy; }
+  void DoPlayHitSound(std::string_view) override {}
+  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
+  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
+  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
+  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
+  void DealDamage(int, FightConst::FightTipType) override {}
+  void UpdateRvoMaxSpeed(float) override {}
+  void DoDieAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
+  void DoHurtAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
+  void DoAttAnimation() override {}
+  void BodyColliderKeepOnceTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
+  void BodyColliderKeepDmgTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
+  void OnUpdate() override {}
+};
+
+class StillRole : public IRole {
+ public:
+  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
+  void DoPlayHitSound(std::string_view) override {}
+  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
+  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
+  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
+  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
+  void DealDamage(int, FightConst::FightTipType) override {}
+  void UpdateRvoMaxSpeed(float) override {}
+  void DoPlayKilledSound() override {}
+  void DoShowKilledEffect() override {}
+  void OnUpdate() override {}
+};
+
+/// A frame-animated enemy that walks at 180 degrees, 4 units a second, in a running battle.
+class EnemyViewsTest : public BattleFixture {
+ protected:
+  EnemyViewsTest() {
+    EnterBattle(1);
+    if (!Fight().GetMainRole()) {
+      auto role = std::make_shared<StillRole>();
+      role->SetGameObject(Spawn(R"(<Object name="Role" pos="-20 0"/>)"));
+      Fight().SetMainRole(role);
+    }
+    _view = Spawn(R"(<Object name="Walker" pos="10 0">
+      <EnemySpriteModelBase animatorModel="Body"/>
+      <CircleCollider radius="0.5" trigger="true"/>
+      <Object name="Body">
+        <EnemyAnimatorModel runMesh="Run" dieMesh="Die"/>
+        <Object name="Run"><Flipbook sprite="Image/Fight/Effect/Shadow"/></Object>
+        <Object name="Die"><Flipbook sprite="Image/Fight/Effect/Death_Splat"/></Object>
+      </Object>
+    </Object>)");
+    RunFrames();
+    auto attr = std::make_shared<EnemyAttr>();
+    attr->SetMoveType(static_cast<int>(FightConst::MoveType::SingleDirect));
+    attr->SetMovePara(180);
+    attr->NowMoveSpeed = 4;
+    _enemy->SetCharacterAttr(attr);
+    _logic = _view->GetComponent<EnemySpriteModelBase>()->UILogic<EnemySpriteLogic>();
+    _logic->SetEnemy(_enemy);
+  }
+
+  std::shared_ptr<StillEnemy> _enemy = std::make_shared<StillEnemy>();
+  Ref<GameObject> _view;
+  Ref<EnemySpriteLogic> _logic;
+};
+
+TEST_F(EnemyViewsTest, AStraightMoverWalksItsWayAndStandsStillInTheDamageZoneUntilItsViewIsReused) {
+  ASSERT_TRUE(_logic);
+  EXPECT_NEAR(_logic->Direction.x, -1, 1e-6);
+  EXPECT_NEAR(_logic->Direction.y, 0, 1e-6);
+  EXPECT_GT(_view->LocalScale().x, 0) << "facing left, not flipped";
+  EXPECT_TRUE(_enemy->IsReadyGameObj());
+
+  RunSeconds(0.5f);
+  const float walked = 10 - _view->Position().x;
+  EXPECT_NEAR(walked, 2, 0.3f);
+  EXPECT_NEAR(_view->Position().y, 0, 1e-3);
+
+  _logic->IsInDamageZone = true;
+  RunFrames(2);
+  const Vec3 held = _view->Position();
+  RunSeconds(0.5f);
+  EXPECT_EQ(_view->Position(), held);
+  _logic->IsInDamageZone = false;
+  RunSeconds(0.25f);
+  EXPECT_LT(_view->Position().x, held.x - 0.5f) << "the agent waited with its view and does not jump ahead";
+  EXPECT_GT(_view->Position().x, held.x - 1.5f);
+
+  _logic->IsInDamageZone = true;
+  _view->SetActive(false);
+  EXPECT_FALSE(_enemy->IsReadyGameObj());
+  _view->SetActive(true);
+  EXPECT_FALSE(_logic->IsInDamageZone);
+}
+
+TEST_F(EnemyViewsTest, AScriptedMoveSteersWhileItIsSetAndTheSortOrderFollowsEveryThirtyUnitsOfHeight) {
+  const Ref<Flipbook> run = _view->Find("Body/Run")->GetComponent<Flipbook>();
+  _logic->ChangeCustomMoveType(Vec3(0, -3, 0), 40);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(_view->Position().x, 10, 1e-3);
+  EXPECT_LT(_view->Position().y, -15);
+  EXPECT_EQ(run->sortingOrder, 0) << "not yet 30 below height 0";
+  RunSeconds(0.5f);
+  EXPECT_LE(_view->Position().y, -30);
+  // Renewed once, in the frame that crossed 30 units (0.8 units a frame), and kept since.
+  EXPECT_GE(run->sortingOrder, 3000);
+  EXPECT_LE(run->sortingOrder, 3080);
+
+  _logic->ChangeCustomMoveType(Vec3(0, -1, 0), 0);
+  RunFrames(2);  // the crowd step already under way ends first
+  const Vec3 from = _view->Position();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(_view->Position().y, from.y, 1e-3) << "back to its own way";
+  EXPECT_LT(_view->Position().x, from.x - 1);
+}
+
+TEST_F(EnemyViewsTest, ADeathByAnOrdinaryWeaponShowsTheDyingStripAndEndsAFewTenthsLater) {
+  const Ref<Flipbook> run = _view->Find("Body/Run")->GetComponent<Flipbook>();
+  const Ref<Flipbook> die = _view->Find("Body/Die")->GetComponent<Flipbook>();
+  EXPECT_TRUE(run->IsEnabled());
+  EXPECT_FALSE(die->IsEnabled());
+  _logic->ShowDieAnimation(nullptr);
+  EXPECT_TRUE(_logic->IsDying);
+  EXPECT_FALSE(run->IsEnabled());
+  EXPECT_TRUE(die->IsEnabled());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(_logic->IsDying);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(_logic->IsDying);
+}
+
+}  // namespace
+}  // namespace velmarsk
