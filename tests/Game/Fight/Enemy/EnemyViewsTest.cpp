@@ -2,13 +2,18 @@
 
 #include "Engine/Crowd/CrowdAgent.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Game/Effect/EffectManager.h"
+#include "Game/Fight/Attributes/BulletAttr.h"
 #include "Game/Fight/Attributes/EnemyAttr.h"
+#include "Game/Fight/Attributes/WeaponAttribute.h"
+#include "Game/Fight/Bullet/NormalBullet.h"
 #include "Game/Fight/Character/IEnemy.h"
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/Enemy/EnemyAnimatorModel.h"
 #include "Game/Fight/Enemy/EnemySpriteLogic.h"
 #include "Game/Fight/Enemy/EnemySpriteModelBase.h"
 #include "Game/Fight/FightManager.h"
+#include "Game/Fight/Weapon/WeaponHold.h"
 #include "Support/BattleFixture.h"
 
 namespace velmarsk {
@@ -144,6 +149,49 @@ TEST_F(EnemyViewsTest, ADeathByAnOrdinaryWeaponShowsTheDyingStripAndEndsAFewTent
   EXPECT_TRUE(_logic->IsDying);
   RunSeconds(0.2f);
   EXPECT_FALSE(_logic->IsDying);
+}
+
+TEST_F(EnemyViewsTest, AHitEffectPooledMeanwhileIsForgottenAndNotTakenFromTheEnemyThatPlaysItNow) {
+  // A weapon of the group whose hit effects stay while it keeps hitting.
+  auto weapon = std::make_shared<WeaponBodyHold>();
+  weapon->SetWeaponAttr(std::make_shared<WeaponAttribute>(300101));
+  ASSERT_EQ(weapon->GetWeaponAttr()->WeaponGroupId, CommonEnemyLogic::TentacleWeaponGroupId);
+  NormalBullet bullet;
+  bullet.OwnerWeapon = weapon;
+  bullet.BulletAttribute = std::make_shared<BulletAttr>(300111);
+  bullet.BulletAttribute->HitAssetType = AniResType::Animator;
+  const std::string path = "Prefab/Fight/Effect/" + bullet.BulletAttribute->AnimationHitEffect;
+  ASSERT_EQ(bullet.BulletAttribute->AnimationHitEffect, weapon->GetWeaponAttr()->BulletHitEffect);
+
+  auto played = [this] {
+    std::vector<Ref<GameObject>> effects;
+    for (const Ref<GameObject>& child : _view->Children()) {
+      if (child->Name() != "Body" && child->IsActiveSelf()) {
+        effects.push_back(child);
+      }
+    }
+    return effects;
+  };
+  _logic->ShowHitEffect(bullet);
+  _logic->ShowHitEffect(bullet);
+  ASSERT_EQ(played().size(), 1u) << "one at a time while the weapon keeps hitting";
+  const Ref<GameObject> effect = played().front();
+
+  // Pooled by someone else, say the end of the battle's effects, and taken by another enemy.
+  EffectManager::RecycleAnimation(path, effect);
+  const Ref<GameObject> other = Spawn(R"(<Object name="Other" pos="-5 3"/>)");
+  const Ref<GameObject> reused = EffectManager::Instance().PlayEffect(
+      {.AniResType = AniResType::Animator, .Path = path, .Parent = other, .MaxDuration = -1});
+  ASSERT_EQ(reused, effect);
+
+  _logic->StopHitEffect(false, weapon);
+  EXPECT_TRUE(effect->IsActiveSelf());
+  EXPECT_EQ(effect->Parent(), other);
+  _logic->ShowHitEffect(bullet);
+  EXPECT_EQ(played().size(), 1u) << "a new one plays here";
+  _logic->StopHitEffect(true, nullptr);
+  EXPECT_TRUE(played().empty());
+  EXPECT_TRUE(effect->IsActiveSelf());
 }
 
 }  // namespace
