@@ -135,14 +135,20 @@ void EnemySpriteLogic::OnPauseUpdate() {
 
 void EnemySpriteLogic::OnPauseEnter() {
   for (const Ref<Animator>& animator : _view->Object().GetComponentsInChildren<Animator>()) {
-    animator->SetEnabled(false);
+    if (animator->IsEnabled()) {
+      animator->SetEnabled(false);
+      _pausedAnimators.push_back(animator);
+    }
   }
 }
 
 void EnemySpriteLogic::OnPauseExit() {
-  for (const Ref<Animator>& animator : _view->Object().GetComponentsInChildren<Animator>(Inactive::Include)) {
-    animator->SetEnabled(true);
+  for (const Ref<Animator>& animator : _pausedAnimators) {
+    if (animator) {
+      animator->SetEnabled(true);
+    }
   }
+  _pausedAnimators.clear();
 }
 
 void EnemySpriteLogic::OnTriggerEnter(Collider& other) {

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Game/Fight/Enemy/CommonEnemyLogic.h"
 #include "Game/Fight/Enemy/EnemySpriteModelBase.h"
 
 namespace velmarsk {
+
+class Animator;
 
 /// The logic of a frame-animated enemy: its strips, the flash of a hit, its attack look, and a death that either shows
 /// the dying strip or, for the weapon groups of tuning constant 532, flies the enemy into the role's mouth first.
@@ -64,6 +67,8 @@ class EnemySpriteLogic : public LogicOf<EnemySpriteModelBase, CommonEnemyLogic> 
   Vec3 _followTargetScale{1};
   /// 0 for none.
   int _dieTimerId = 0;
+  /// Those that the battle's pause stopped, to run again when it ends.
+  std::vector<Ref<Animator>> _pausedAnimators;
 };
 
 }  // namespace velmarsk
