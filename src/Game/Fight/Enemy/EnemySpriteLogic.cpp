@@ -234,21 +234,11 @@ void EnemySpriteLogic::DiedMoveToTarget() {
 void EnemySpriteLogic::UpdateFollowMove() {
   if (isFollowingToAbove) {
     const float t = static_cast<float>((Time::Now() - _followStartTime) / followToAboveDuration);
-    const float share = std::clamp(t, 0.0f, 1.0f);
-    _view->SetPosition(Lerp(_followStartPosition, _followTargetPosition, share));
-    _view->SetRotation(_followStartRotation + (_followTargetRotation - _followStartRotation) * share);
-    if (BodyTransform) {
-      BodyTransform->SetLocalScale(Lerp(_followStartScale, _followTargetScale, share));
-    }
+    PlaceFollowing(_followTargetPosition, t);
     if (t < 1) {
       return;
     }
     isFollowingToAbove = false;
-    _view->SetPosition(_followTargetPosition);
-    _view->SetRotation(_followTargetRotation);
-    if (BodyTransform) {
-      BodyTransform->SetLocalScale(_followTargetScale);
-    }
     if (const std::shared_ptr<IRole> role = FightManager::Instance().GetMainRole()) {
       role->AttackSuc(OwnEnemy.lock(), 1);
     }
@@ -269,22 +259,23 @@ void EnemySpriteLogic::UpdateFollowMove() {
   }
   const Vec3 rolePosition = Target ? Target->Position() : _followStartPosition;
   const float t = static_cast<float>((Time::Now() - _followStartTime) / followToDownDuration);
-  const float share = std::clamp(t, 0.0f, 1.0f);
-  _view->SetPosition(Lerp(_followStartPosition, rolePosition, share));
-  _view->SetRotation(_followStartRotation + (_followTargetRotation - _followStartRotation) * share);
-  if (BodyTransform) {
-    BodyTransform->SetLocalScale(Lerp(_followStartScale, _followTargetScale, share));
-  }
+  PlaceFollowing(rolePosition, t);
   if (t < 1) {
     return;
   }
   isFollowingToDown = false;
-  _view->SetPosition(rolePosition);
-  _view->SetRotation(_followTargetRotation);
-  if (BodyTransform) {
-    BodyTransform->SetLocalScale(_followTargetScale);
-  }
   OnACompleteDown();
+}
+
+void EnemySpriteLogic::PlaceFollowing(Vec3 to, float share) {
+  const bool isThere = share >= 1;
+  const float way = std::clamp(share, 0.0f, 1.0f);
+  _view->SetPosition(isThere ? to : Lerp(_followStartPosition, to, way));
+  _view->SetRotation(isThere ? _followTargetRotation
+                             : _followStartRotation + (_followTargetRotation - _followStartRotation) * way);
+  if (BodyTransform) {
+    BodyTransform->SetLocalScale(isThere ? _followTargetScale : Lerp(_followStartScale, _followTargetScale, way));
+  }
 }
 
 void EnemySpriteLogic::OnACompleteDown() {

@@ -51,6 +51,9 @@ class EnemySpriteLogic : public LogicOf<EnemySpriteModelBase, CommonEnemyLogic> 
   /// Rises above the role, then falls into it.
   void DiedMoveToTarget();
   void UpdateFollowMove();
+  /// Puts the view `share` of the way from the phase's start to `to`, turning and scaling with it; exactly there
+  /// from 1.
+  void PlaceFollowing(Vec3 to, float share);
   /// The spark, the dying strip, and the end of the death 0.3 s of battle time later.
   void OnACompleteDown();
 
