@@ -117,6 +117,7 @@ void Scenario::Run(Words& words) {
       {"expect text", &Scenario::ExpectText, true},
       {"expect pref", &Scenario::ExpectPref, false},
       {"expect scene", &Scenario::ExpectScene, true},
+      {"expect position", &Scenario::ExpectPosition, true},
       {"expect error", &Scenario::ExpectError, false},
   };
 
@@ -284,6 +285,17 @@ void Scenario::ExpectPref(Words& words) {
 void Scenario::ExpectScene(Words& words) {
   if (Scene::Instance().Name() != words.Next("the name")) {
     throw Error("the scene is '{}'", Scene::Instance().Name());
+  }
+}
+
+void Scenario::ExpectPosition(Words& words) {
+  const std::string path = words.Next("the path");
+  const float x = words.NextNumber("x");
+  const float y = words.NextNumber("y");
+  const float tolerance = words.NextNumber("the tolerance");
+  const Vec3 at = Screen::Single(path)->Position();
+  if (std::abs(at.x - x) > tolerance || std::abs(at.y - y) > tolerance) {
+    throw Error("{} is at ({}, {})", path, at.x, at.y);
   }
 }
 

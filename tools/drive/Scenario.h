@@ -68,6 +68,8 @@ class Scenario : public Tracked {
   void ExpectText(Words& words);
   void ExpectPref(Words& words);
   void ExpectScene(Words& words);
+  /// The object's world position, x and y, within the tolerance.
+  void ExpectPosition(Words& words);
   void ExpectError(Words& words);
 
   /// The line being played, as "file:number".
