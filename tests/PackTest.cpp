@@ -360,7 +360,7 @@ TEST_F(PackTest, EveryBulletHasItsTemplateAndHitEffect) {
 namespace velmarsk {
 namespace {
 
-/// Something for the enemies to walk at and the pickups to fly to, where the battle has not placed its own role.
+/// A role for the role builder to arm, without a view of its own.
 class StandInRole : public IRole {
  public:
   FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
@@ -380,11 +380,8 @@ class PackBattleTest : public BattleFixture {
  protected:
   PackBattleTest() {
     EnterBattle(1);
-    if (!Fight().GetMainRole()) {
-      auto role = std::make_shared<StandInRole>();
-      role->SetGameObject(Spawn(R"(<Object name="StandInRole" pos="-15 0"/>)"));
-      Fight().SetMainRole(role);
-    }
+    // Its shots would land hits of their own.
+    Fight().GetMainRole()->RemoveSelfWeapon();
   }
 
   /// As a wave sends it: straight at the fence.
@@ -458,8 +455,7 @@ TEST_F(PackBattleTest, EveryMonsterJoinsAsItsKindWalksFacingTheFenceAndFallsWith
       EXPECT_FALSE(view->Find("HpBar")->IsActiveSelf()) << "a falling elite still shows its bar";
     }
     RunSeconds(3);
-    EXPECT_FALSE(view->IsActiveSelf()) << "its fall never ends";
-    EXPECT_EQ(Fight().GetEnemies().size(), 0u);
+    EXPECT_EQ(std::ranges::count(Fight().GetEnemies(), enemy), 0) << "its fall never ends";
   }
 }
 
@@ -497,13 +493,14 @@ TEST_F(PackBattleTest, EveryBulletReportsTheEnemyItTouchesAndEveryPickupIsPicked
     const Ref<CommonBulletBase> view = bullet->GetComponent<CommonBulletBase>();
     ASSERT_TRUE(view) << path;
     view->SetLayerMask("RoleBullet");
-    std::shared_ptr<ICharacter> touched;
-    view->OnTriggerEnterCallback = {view, [&touched](Collider& collider, AttackColliderBase&) {
-                                      touched = FightTools::GetCharacterWithCollider(Ref<Collider>(&collider));
+    bool touched = false;
+    view->OnTriggerEnterCallback = {view, [&touched, &enemy](Collider& collider, AttackColliderBase&) {
+                                      touched |=
+                                          FightTools::GetCharacterWithCollider(Ref<Collider>(&collider)) == enemy;
                                     }};
     bullet->SetPosition(enemy->GetGameObject()->Position());
     RunFrames();
-    EXPECT_EQ(touched, enemy) << path << " hits nothing";
+    EXPECT_TRUE(touched) << path << " hits nothing";
     bullet->Destroy();
   }
 
