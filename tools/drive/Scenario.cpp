@@ -9,6 +9,12 @@
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Sandbox/Sandbox.h"
+#include "Game/Fight/Attributes/ICharacterAttr.h"
+#include "Game/Fight/Builder/CharacterBuildParam.h"
+#include "Game/Fight/Builder/CharacterFactory.h"
+#include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Factory/Factory.h"
+#include "Game/Fight/FightConst.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "drive/Screen.h"
 
@@ -99,6 +105,7 @@ void Scenario::Run(Words& words) {
       {"wait", &Scenario::Wait, true},
       {"clock", &Scenario::MoveClock, false},
       {"home", &Scenario::Home, true},
+      {"spawn", &Scenario::Spawn, true},
       {"until", &Scenario::Until, true},
       {"tap", &Scenario::Tap, true},
       {"press", &Scenario::Press, true},
@@ -185,6 +192,24 @@ void Scenario::Home(Words&) {
     if (Time::UnscaledNow() >= end) {
       throw Error("the lobby has not come back after {} s", kDefaultPatience);
     }
+  }
+}
+
+void Scenario::Spawn(Words& words) {
+  // Straight at the fence, as the waves send most of them.
+  constexpr int kTowardsFence = 180;
+  auto param = std::make_shared<EnemyBuildParam>(Parse<int>(words.Next("the monster group")));
+  const float x = words.NextNumber("x");
+  param->SpawnPosition = Vec3(x, words.NextNumber("y"), 0);
+  param->MoveType = static_cast<int>(FightConst::MoveType::SingleDirect);
+  param->MovePara = kTowardsFence;
+  const std::shared_ptr<IEnemy> enemy = Factory::GetCharacterFactory().CreateEnemy(param);
+  if (!enemy || !enemy->GetGameObject()) {
+    throw Error("monster group {} cannot join the battle", param->SpecID);
+  }
+  // As the waves do: only an elite's bar follows its health.
+  if (enemy->GetCharacterAttr()->Type() == FightConst::CharacterType::Elite) {
+    enemy->InitHpBarAction();
   }
 }
 

@@ -50,6 +50,8 @@ class Scenario : public Tracked {
   void MoveClock(Words& words);
   /// Enters the lobby's scene state again, as the end of a battle does.
   void Home(Words& words);
+  /// Brings an enemy into the running battle.
+  void Spawn(Words& words);
   void Until(Words& words);
   void Tap(Words& words);
   void Press(Words& words);
