@@ -10,6 +10,7 @@
 #include "Game/Const/UIDataInfo.h"
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Fight/Map/CameraFollow.h"
+#include "Game/Fight/Systems/BattleUISystem.h"
 #include "Game/Fight/Systems/CharacterSystem.h"
 #include "Game/Fight/Systems/DropElementSystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
@@ -45,6 +46,7 @@ void FightManager::CreateSystems() {
   _characterSystem = std::make_unique<CharacterSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
   _mapSystem = std::make_unique<MapSystem>(*this);
+  _battleUISystem = std::make_unique<BattleUISystem>(*this, BattleUICanvas, BattleUIWorldSpcaceCanvas);
   _dropElementSystem = std::make_unique<DropElementSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
   _rvoSystem = std::make_unique<RvoSystem>(*this);
@@ -61,6 +63,7 @@ void FightManager::Initial() {
 }
 
 void FightManager::InitNesSystem() {
+  _battleUISystem->Initialize();
   _statisticsSystem->Initialize();
 }
 
@@ -106,6 +109,9 @@ void FightManager::Release() {
   }
   if (_mapSystem) {
     _mapSystem->Release();
+  }
+  if (_battleUISystem) {
+    _battleUISystem->Release();
   }
   Routines::Stop(_revival);
   _revival = {};

@@ -15,6 +15,7 @@ namespace velmarsk {
 
 class AbstractProjectile;
 class AbstractWeapon;
+class BattleUISystem;
 class BattleSkillChoiceOption;
 class CharacterSystem;
 class CrowdAgent;
@@ -64,6 +65,7 @@ class FightManager : public Singleton<FightManager> {
   CharacterSystem* Characters() const { return _characterSystem.get(); }
   MapSystem* Map() const { return _mapSystem.get(); }
   RvoSystem* Crowd() const { return _rvoSystem.get(); }
+  BattleUISystem* BattleUI() const { return _battleUISystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 
@@ -229,6 +231,7 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<CharacterSystem> _characterSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
   std::unique_ptr<MapSystem> _mapSystem;
+  std::unique_ptr<BattleUISystem> _battleUISystem;
   std::unique_ptr<DropElementSystem> _dropElementSystem;
   std::unique_ptr<WeaponSystem> _weaponSystem;
   std::unique_ptr<RvoSystem> _rvoSystem;
