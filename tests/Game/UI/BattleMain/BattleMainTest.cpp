@@ -6,9 +6,12 @@
 #include "Core/Text/TextPlus.h"
 #include "Core/Util/Arguments.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Joystick.h"
@@ -28,6 +31,7 @@
 #include "Game/UI/BattleMain/CommonGameSpeed.h"
 #include "Game/UI/Widgets/ButtonFunPlus.h"
 #include "Support/BattleFixture.h"
+#include "drive/Screen.h"
 
 namespace velmarsk {
 namespace {
@@ -78,6 +82,28 @@ class BattleMainTest : public BattleFixture {
   }
 
   static float RightOffset() { return View().rangeIndicator->GetRect().OffsetMax().x; }
+
+  /// Through the pointer and the hit test.
+  void Tap(std::string_view path) {
+    Input::SendPointerMove(Screen::PointToPress(path));
+    for (const bool isDown : {true, false}) {
+      Input::SendPointerButton(isDown);
+      RunFrames();
+    }
+  }
+
+  /// Asks for the faster speed, agrees to the ad and watches it to its end, but for the last tap.
+  static Ref<CommonGameSpeed> AskForTheFasterSpeed(BattleMainTest& test) {
+    const Ref<CommonGameSpeed> speed =
+        View().buttonSpeedUp->GetComponent<CommonGameSpeedBase>()->UILogic<CommonGameSpeed>();
+    speed->OnSpeed(CommonGameSpeed::kFast);
+    test.RunFrames(3);
+    EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::CommonTipsPop));
+    speed->ConfirmCallback();
+    UIManager::Instance().CloseUI(UIDataInfo::CommonTipsPop);
+    test.RunSeconds(3.2f);
+    return speed;
+  }
 };
 
 TEST_F(BattleMainTest, TheScreenLoadsOnTheScreenCanvasWithItsCountsAtZeroAndTheChaptersTitle) {
@@ -307,6 +333,29 @@ TEST_F(BattleMainTest, TheSpeedChoiceKeepsTheCurrentSpeedWithoutAnAdAndLeavingPu
   EXPECT_TRUE(view.ImageList[1]->IsActiveSelf());
   View().Object().SetActive(false);
   EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the lobby starts at normal speed";
+}
+
+TEST_F(BattleMainTest, OneWatchedAdUnlocksTheFasterSpeedAndARewardAfterTheBattleChangesNothing) {
+  Instantiate(Assets::Require<Template>("Prefab/Services"));
+  RunFrames(5);
+  const Ref<CommonGameSpeed> speed = AskForTheFasterSpeed(*this);
+  Tap("Ad/Continue");
+  EXPECT_TRUE(speed->IsUnlocked());
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.5f);
+  speed->OnSpeed(CommonGameSpeed::kNormal);
+  speed->OnSpeed(CommonGameSpeed::kFast);
+  RunFrames(3);
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::CommonTipsPop)) << "unlocked for the rest of the battle";
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.5f);
+
+  EnterBattle(1);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1) << "a new battle starts at normal speed, locked";
+  AskForTheFasterSpeed(*this);
+  View().Object().Destroy();
+  RunFrames();
+  Tap("Ad/Continue");
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the reward of a battle that is gone";
 }
 
 }  // namespace
