@@ -3,6 +3,7 @@
 #include "Game/Fight/Systems/BattleUISystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
 
@@ -58,18 +59,16 @@ void FightManager::ORCATryComplete() {
   }
 }
 
-// Spawning joins the battle with its waves; until then there is no round to find.
-
-int FightManager::FindNextSpawningId(int /*time*/) const {
-  return 0;
+int FightManager::FindNextSpawningId(int time) const {
+  return _spawningSystem ? _spawningSystem->FindNextSpawningId(time) : 0;
 }
 
 int FightManager::GetTotalRound() const {
-  return 0;
+  return _spawningSystem ? _spawningSystem->TotalRound : 0;
 }
 
 int FightManager::GetRoundTotalTime() const {
-  return 0;
+  return _spawningSystem ? _spawningSystem->GetRoundTotalTime() : 0;
 }
 
 // The battle screen.
