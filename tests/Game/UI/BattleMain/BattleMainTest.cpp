@@ -214,6 +214,10 @@ TEST_F(BattleMainTest, AWarningShowsItsTextAndFadesAwayAndABossSwapsTheBars) {
   EXPECT_TRUE(View().normalBar->IsActiveSelf());
   EXPECT_FALSE(View().bossBar->IsActiveSelf());
   EXPECT_FALSE(View().bossName->Object().IsActiveSelf());
+
+  EventCenter::Instance().Emit<std::vector<int>>(EventId::BATTLE_BOSS_START, {424242});
+  EXPECT_TRUE(View().bossBar->IsActiveSelf()) << "a group without a row still swaps the bars";
+  EXPECT_EQ(View().bossName->TextBase()->GetText(), "");
 }
 
 TEST_F(BattleMainTest, OneFlashOfEachKindAtATimeAndLeavingStopsTheRedEdge) {
