@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "Core/Event/EventCenter.h"
+#include "Core/Load/LoadManager.h"
 #include "Core/Text/LocalManager.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Fight/Attributes/IAttrStrategy.h"
 #include "Game/Fight/Attributes/RoleAttr.h"
@@ -15,6 +19,7 @@
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Table/TableManager.h"
 #include "Game/UI/SkillChoice/ItemBattleSkill.h"
+#include "Game/UI/SkillChoice/ItemSkillBannerBase.h"
 #include "Game/User/UserManager.h"
 #include "Support/BattleFixture.h"
 #include "Support/SkillRole.h"
@@ -205,6 +210,20 @@ TEST_F(BattleSelectSkillTest, TheDescriptionShowsTheFirstAttributeInItsUnit) {
   cfg::BattleSkillNew broken;
   broken.Attributes = "1015";
   EXPECT_THAT(ErrorOf([&] { ItemBattleSkill::DescArgument(broken); }), HasSubstr("1015"));
+}
+
+TEST_F(BattleSelectSkillTest, ADamageRowShowsTheSkillItsDamageAndItsShare) {
+  Start();
+  const Ref<GameObject> row = Instantiate(LoadManager::Instance().Load<Template>("Prefab/UI/Battle/ItemSkillBanner"),
+                                          UIManager::Instance().TopLayer);
+  RunFrames();
+  const Ref<ItemSkillBannerBase> view = row->GetComponent<ItemSkillBannerBase>();
+  view->Init(7601, 12345, 0.256f);
+  EXPECT_EQ(view->_skillNameText->GetText(), "Searing Beam");
+  EXPECT_EQ(view->_skillDamageText->GetText(), "12.3K");
+  EXPECT_EQ(view->_ratioText->GetText(), "25.60%");
+  EXPECT_FLOAT_EQ(view->_filledImage->fillAmount, 0.256f);
+  EXPECT_TRUE(view->_skillIcon->sprite);
 }
 
 }  // namespace
