@@ -27,6 +27,7 @@ void UIDataExtend::Init() {
   RegisterFightRoleViews();
   RegisterFightDropViews();
   RegisterBattleMainViews();
+  RegisterSkillChoiceViews();
 }
 
 }  // namespace velmarsk

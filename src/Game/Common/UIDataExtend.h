@@ -36,5 +36,6 @@ void RegisterFightRoleViews();    // Role, Mimic: the role, its collider binding
 void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
 void RegisterFightDropViews();    // Drop: pickups
 void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
+void RegisterSkillChoiceViews();  // SkillChoice: the level-up window, its cards, lock toggles and skill rows
 
 }  // namespace velmarsk

@@ -19,6 +19,7 @@
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
@@ -55,6 +56,7 @@ void FightManager::CreateSystems() {
   _dropElementSystem = std::make_unique<DropElementSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
   _rvoSystem = std::make_unique<RvoSystem>(*this);
+  _skillChoiceSystem = std::make_unique<SkillChoiceSystem>(*this);
 }
 
 void FightManager::Initial() {
@@ -126,6 +128,9 @@ void FightManager::Release() {
   }
   if (_battleUISystem) {
     _battleUISystem->Release();
+  }
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->Release();
   }
   Routines::Stop(_revival);
   _revival = {};
