@@ -234,6 +234,8 @@ class FightManager : public Singleton<FightManager> {
   void OnMainLevelReply(const ISocketPack& pack);
   void OnGoldLevelReply(const ISocketPack& pack);
   void ShowDailyBattleAffixes();
+  /// The role's end in a defeat: its weapons go and its view is pooled.
+  void KillMainRole();
 
   // In the order of their creation: statistics, characters, spawning, notifications, map, battle screen, drops,
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.

@@ -1,16 +1,16 @@
 #include <memory>
 
 #include "Engine/Animation/BoneFollower.h"
+#include "Engine/Base/Time.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Joystick.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Game/Fight/Attributes/ICharacterAttr.h"
 #include "Game/Fight/Buff/BaseBattleBuff.h"
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Role/RoleSkeletonModel.h"
-#include "Engine/Base/Time.h"
-#include "Engine/UI/PointerEvents.h"
-#include "Engine/UI/Joystick.h"
 #include "Support/BattleFixture.h"
 
 namespace velmarsk {
