@@ -26,6 +26,8 @@ void UIDataExtend::Init() {
   RegisterFightEnemyViews();
   RegisterFightRoleViews();
   RegisterFightDropViews();
+  RegisterBattleChestViews();
+  RegisterBattleGuideViews();
 }
 
 }  // namespace velmarsk

@@ -36,4 +36,8 @@ void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
 void RegisterFightDropViews();    // Drop: pickups
 void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
 
+// The battle chest and the slot machine; the first battle's hints and the drop arrows.
+void RegisterBattleChestViews();
+void RegisterBattleGuideViews();
+
 }  // namespace velmarsk
