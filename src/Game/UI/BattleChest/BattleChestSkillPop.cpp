@@ -248,8 +248,9 @@ void BattleChestSkillPop::OnBackTapCallback() {
     OnSkipClick();
     return;
   }
-  BattlePauseHold::Release(UIDataInfo::BattleChestSkillPop);
+  // Closed first, so that a window waiting behind this one opens and keeps the battle paused.
   UIManager::Instance().CloseUI(UIDataInfo::BattleChestSkillPop);
+  BattlePauseHold::Release(UIDataInfo::BattleChestSkillPop);
 }
 
 }  // namespace velmarsk

@@ -286,8 +286,9 @@ void SlotMachineBase::ResetDisplay() {
   BtnChestPopClose->interactable = false;
   ContinueText->SetActive(false);
   UITools::DestroyAllChildren(Content);
-  BattlePauseHold::Release(UIDataInfo::SlotMachine);
+  // Closed first, so that a window waiting behind this one opens and keeps the battle paused.
   UIManager::Instance().CloseUI(UIDataInfo::SlotMachine);
+  BattlePauseHold::Release(UIDataInfo::SlotMachine);
 }
 
 }  // namespace velmarsk

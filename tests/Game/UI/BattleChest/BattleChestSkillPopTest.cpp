@@ -159,11 +159,15 @@ TEST_F(BattleChestSkillPopTest, ClosingHandsThePauseOnToAWindowThatWaitsAndKeeps
   ASSERT_TRUE(chest->IsPlayEnd());
   UIManager::Instance().OpenUI(UIDataInfo::SlotMachine, {1});
   RunFrames();
+  std::vector<bool> broadcasts;
+  EventCenter::Instance().On<bool>(EventId::PAUSE_BEHAVIOUR_EVENT,
+                                   {this, [&](bool isPaused) { broadcasts.push_back(isPaused); }});
   chest->OnBackTapCallback();
   RunFrames(3);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::BattleChestSkillPop));
   EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::SlotMachine));
   EXPECT_TRUE(Fight().IsPause) << "the slot machine that waited holds the battle";
+  EXPECT_THAT(broadcasts, IsEmpty()) << "not even for a frame does it run";
   UIManager::Instance().CloseAllUI();
   RunFrames();
 
