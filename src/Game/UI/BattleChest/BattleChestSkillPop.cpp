@@ -76,6 +76,7 @@ void BattleChestSkillPop::OnShow() {
   if (!fight.GetMainRole()) {
     return;
   }
+  _isPrepared = true;
   Initialize();
   _options = SkillOptions(_skillNum);
   for (size_t i = 0; i < _options.size(); ++i) {
@@ -143,8 +144,12 @@ float BattleChestSkillPop::ExtraOpenSeconds() const {
   return static_cast<float>(seconds[index]);
 }
 
+int BattleChestSkillPop::ShownPlaces() const {
+  return _isPrepared ? _skillNum : 0;
+}
+
 Task<> BattleChestSkillPop::WaitForAnimatorPlayFinish() {
-  for (int i = 0; i < _skillNum; ++i) {
+  for (int i = 0; i < ShownPlaces(); ++i) {
     _view->Items[i]->SetEnable(true);
   }
   co_await Wait::Seconds(_view->OpenAnimator->ClipLength() + ExtraOpenSeconds());
@@ -155,7 +160,7 @@ Task<> BattleChestSkillPop::WaitForAnimatorPlayFinish() {
 }
 
 Task<> BattleChestSkillPop::InitSlot() {
-  for (int i = 0; i < _skillNum; ++i) {
+  for (int i = 0; i < ShownPlaces(); ++i) {
     if (_isSkip) {
       co_return;
     }
@@ -231,7 +236,7 @@ void BattleChestSkillPop::OnSkipClick() {
   _isSkip = true;
   _view->BtnSkip->SetActive(false);
   _view->OpenAnimator->SetParameter("SkipOpen", 1);
-  for (int i = 0; i < _skillNum; ++i) {
+  for (int i = 0; i < ShownPlaces(); ++i) {
     _view->Items[i]->SetRewardDisplay(false);
     const Ref<SkillChestSlot> slot = _view->RewardSlots[i];
     slot->Object().SetActive(true);

@@ -51,6 +51,8 @@ class BattleChestSkillPop : public LogicOf<BattleChestSkillPopBase> {
   void AddSkillRow(int skillId) const;
   void AddGoldRow(const std::vector<std::string>& gold) const;
   void EndRewardList();
+  /// Without a role the chest is not filled, and reveals nothing.
+  int ShownPlaces() const;
   /// Seconds to wait after the lid has come off, by the number of rewards.
   float ExtraOpenSeconds() const;
 
@@ -59,6 +61,8 @@ class BattleChestSkillPop : public LogicOf<BattleChestSkillPopBase> {
   bool _isPlayEnd = false;
   bool _isSkip = false;
   bool _isOpened = false;
+  /// Filled: there was a role to fill it for.
+  bool _isPrepared = false;
   /// Ids of rows of TbBattleSkillNew.
   std::vector<int> _options;
   int _skillNum = 0;

@@ -207,5 +207,25 @@ TEST_F(BattleChestSkillPopTest, AChestOfMorePlacesThanTheWindowHasIsClampedAndAS
   EXPECT_EQ(BattleChestSkillPop::SkillCountText(skill), one) << "several entries show the first";
 }
 
+TEST_F(BattleChestSkillPopTest, FromTheLobbyWithoutARoleItDrawsItsCountButRevealsAndPaysNothing) {
+  StartFramework();
+  EventCenter::Instance().On<int>(EventId::GoldCoinUpdate, {this, [this](int gold) { golds.push_back(gold); }});
+  UIManager::Instance().OpenUI(UIDataInfo::BattleChestSkillPop, {0});
+  RunSeconds(0.5f);
+  const Ref<BattleChestSkillPop> chest =
+      Scene::Instance().FindComponent<BattleChestSkillPopBase>()->UILogic<BattleChestSkillPop>();
+  EXPECT_GE(chest->SkillNum(), 1);
+  chest->OnOpenClick();
+  RunSeconds(4);
+  for (const Ref<SkillChestSlot>& slot : chest->View().RewardSlots) {
+    EXPECT_FALSE(slot->Object().IsActiveInHierarchy());
+  }
+  EXPECT_TRUE(chest->IsPlayEnd());
+  EXPECT_THAT(Rows(*chest), IsEmpty());
+  EXPECT_THAT(golds, IsEmpty());
+  chest->OnBackTapCallback();
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::BattleChestSkillPop));
+}
+
 }  // namespace
 }  // namespace velmarsk
