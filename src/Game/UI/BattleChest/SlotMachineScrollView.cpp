@@ -50,7 +50,15 @@ bool SlotMachineScrollView::CanLoop(int count) const {
   return pitch > 0 && count >= TruncateToInt(ViewportLength() / pitch + 2);
 }
 
+void SlotMachineScrollView::LateUpdate() {
+  RecyclingList::LateUpdate();
+  if (Count() > 0 && ViewportLength() != _checkedViewLength) {
+    ManageLoopingOnItemCountOrLayoutChanges(Count());
+  }
+}
+
 void SlotMachineScrollView::ManageLoopingOnItemCountOrLayoutChanges(int count) {
+  _checkedViewLength = ViewportLength();
   const bool loop = CanLoop(count);
   if (loop == looping) {
     return;

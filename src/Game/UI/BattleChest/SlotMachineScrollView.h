@@ -29,12 +29,16 @@ class SlotMachineScrollView : public RecyclingList {
 
  protected:
   void FillCell(GameObject& cell, int index) override;
+  /// Also checks the looping again once the view has changed its length.
+  void LateUpdate() override;
 
  private:
   float ItemLength() const;
   float ViewportLength() const;
 
   std::vector<AssetPtr<Sprite>> _viewData;
+  /// As the last check of the looping found it.
+  float _checkedViewLength = 0;
 
   TEMPLATE_FIELDS(SlotMachineScrollView, RecyclingList, )
 };

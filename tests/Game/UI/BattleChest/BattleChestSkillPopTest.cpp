@@ -189,10 +189,9 @@ TEST_F(BattleChestSkillPopTest, AChestOfMorePlacesThanTheWindowHasIsClampedAndAS
   ASSERT_TRUE(chest);
   EXPECT_EQ(chest->SkillNum(), 5);
   chest->OnOpenClick();
-  chest->OnSkipClick();
-  RunSeconds(0.5f);
+  RunSeconds(3.6f);
   TakeScreenshot().SavePng("battle-chest-five.png");
-  RunSeconds(5.5f);
+  RunSeconds(6);
   EXPECT_EQ(Rows(*chest).size(), 5u);
   TakeScreenshot().SavePng("battle-chest-five-list.png");
   UIManager::Instance().CloseAllUI();
