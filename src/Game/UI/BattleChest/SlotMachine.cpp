@@ -66,22 +66,25 @@ void SlotMachine::InitData() {
 }
 
 void SlotMachine::OnButtonDoubleAdClick() {
-  if (_adAsked || !_view->IsEnd) {
+  if (!_view->IsEnd || *_adPaid) {
     return;
   }
-  _adAsked = true;
   const int gold = _view->GetCoinResult;
   const Ref<SlotMachineBase> view = _view;
-  // Owned by the battle's canvas, which goes with the battle scene.
+  // Owned by the battle's canvas, which goes with the battle scene. A cancelled ad may be tried again, and the flag
+  // keeps a second request from paying twice.
   const Lifetime battle = FightManager::Instance().BattleUICanvas;
-  AdManager::Instance().ShowRewardedAd(AdTypeId::BattleChestGoldDouble, {battle, [gold, view] {
-                                                                           EventCenter::Instance().Emit<int>(
-                                                                               EventId::GoldCoinUpdate, gold);
-                                                                           if (view) {
-                                                                             view->SetNodeDoubleActive(true);
-                                                                             view->SetButtonDoubleAdActive(false);
-                                                                           }
-                                                                         }});
+  const Action paid = {battle, [gold, view, isPaid = _adPaid] {
+                         if (std::exchange(*isPaid, true)) {
+                           return;
+                         }
+                         EventCenter::Instance().Emit<int>(EventId::GoldCoinUpdate, gold);
+                         if (view) {
+                           view->SetNodeDoubleActive(true);
+                           view->SetButtonDoubleAdActive(false);
+                         }
+                       }};
+  AdManager::Instance().ShowRewardedAd(AdTypeId::BattleChestGoldDouble, paid);
 }
 
 }  // namespace velmarsk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Game/UI/BattleChest/SlotMachineBase.h"
 
 namespace velmarsk {
@@ -17,7 +19,8 @@ class SlotMachine : public LogicOf<SlotMachineBase> {
   void OnButtonDoubleAdClick();
 
  private:
-  bool _adAsked = false;
+  /// Shared with the ad's reward, which may come after the window has gone.
+  std::shared_ptr<bool> _adPaid = std::make_shared<bool>(false);
 };
 
 }  // namespace velmarsk

@@ -155,7 +155,7 @@ TEST_F(SlotMachineTest, ThreeAlikeShowTheMultiplierAndStillOpenTheWayOut) {
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::SlotMachine));
 }
 
-TEST_F(SlotMachineTest, AnAdThatEndsAfterItsBattlePaysNothing) {
+TEST_F(SlotMachineTest, ACancelledAdMayBeTriedAgainAndOneThatEndsAfterItsBattlePaysNothing) {
   Begin();
   UserModels::Load();
   Instantiate(Assets::Require<Template>("Prefab/Services"));
@@ -167,6 +167,12 @@ TEST_F(SlotMachineTest, AnAdThatEndsAfterItsBattlePaysNothing) {
   machine->SimulateSlotMachine();
   RunSeconds(4.5f);
   ASSERT_TRUE(machine->IsEnd);
+  Tap("BattleChestGold/ButtonDoubleAd");
+  RunSeconds(1);
+  Tap("Ad/Cancel");
+  RunSeconds(1);
+  EXPECT_THAT(golds, ElementsAre(270));
+  ASSERT_TRUE(machine->ButtonDoubleAd->IsActiveInHierarchy()) << "a cancelled ad may be tried again";
   Tap("BattleChestGold/ButtonDoubleAd");
   RunSeconds(3);
   Fight().BattleUICanvas->Destroy();
