@@ -28,6 +28,8 @@ void UIDataExtend::Init() {
   RegisterFightDropViews();
   RegisterBattleMainViews();
   RegisterSkillChoiceViews();
+  RegisterBattleChestViews();
+  RegisterBattleGuideViews();
 }
 
 }  // namespace velmarsk
