@@ -36,4 +36,7 @@ void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
 void RegisterFightDropViews();    // Drop: pickups
 void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
 
+// The battle's windows.
+void RegisterBattleResultViews();  // BattleResult: result, revive, statistics, pause and attributes
+
 }  // namespace velmarsk
