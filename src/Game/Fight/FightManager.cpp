@@ -9,12 +9,16 @@
 #include "Game/Common/UIManager.h"
 #include "Game/Const/UIDataInfo.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Fight/Builder/CharacterFactory.h"
+#include "Game/Fight/Character/BlackMimicRole.h"
+#include "Game/Fight/Factory/Factory.h"
 #include "Game/Fight/Map/CameraFollow.h"
 #include "Game/Fight/Systems/CharacterSystem.h"
 #include "Game/Fight/Systems/DropElementSystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
@@ -43,6 +47,7 @@ void FightManager::CreateSystems() {
   _mapSystem.reset();
   _statisticsSystem = std::make_unique<StatisticsSystem>(*this);
   _characterSystem = std::make_unique<CharacterSystem>(*this);
+  _spawningSystem = std::make_unique<SpawningSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
   _mapSystem = std::make_unique<MapSystem>(*this);
   _dropElementSystem = std::make_unique<DropElementSystem>(*this);
@@ -66,6 +71,8 @@ void FightManager::InitNesSystem() {
 
 void FightManager::StartGame() {
   ResumeFight();
+  // The builder hands the role to SetMainRole.
+  Factory::GetCharacterFactory().CreateRole(std::make_shared<BlackMimicRole>(), Vec3(0));
   IsDied = false;
   InitCameraWithPlayer();
   // Silent: the map's set-up ends the pause with its broadcast, so that spawning and drops start on a running battle.
@@ -73,6 +80,7 @@ void FightManager::StartGame() {
   _notificationSystem->Initialize();
   _notificationSystem->AddNotification(BattleId());
   _mapSystem->Initialize();
+  _spawningSystem->Initialize();
   _dropElementSystem->Initialize();
   EventCenter::Instance().Emit(EventId::CheckFirstGuide);
 }
@@ -89,14 +97,20 @@ void FightManager::ShowDailyBattleAffixes() {
 }
 
 void FightManager::InitCameraWithPlayer() {
-  if (FollowCamera) {
-    FollowCamera->GetOrAddComponent<CameraFollow>();
+  if (!FollowCamera) {
+    return;
   }
+  const Ref<CameraFollow> follow = FollowCamera->GetOrAddComponent<CameraFollow>();
+  const std::shared_ptr<IRole> role = GetMainRole();
+  follow->player = role ? role->GetGameObject() : nullptr;
 }
 
 void FightManager::Release() {
   if (_statisticsSystem) {
     _statisticsSystem->Release();
+  }
+  if (_spawningSystem) {
+    _spawningSystem->Release();
   }
   if (_characterSystem) {
     _characterSystem->Release();
@@ -127,6 +141,7 @@ void FightManager::OnUpdate() {
 
 void FightManager::OnLateUpdate() {
   _rvoSystem->OnLateUpdate();
+  _spawningSystem->OnLateUpdate();
 }
 
 void FightManager::OnUpdate1000ms() {
@@ -134,6 +149,7 @@ void FightManager::OnUpdate1000ms() {
     return;
   }
   _notificationSystem->OnUpdate1000ms();
+  _spawningSystem->OnUpdate1000ms();
 }
 
 void FightManager::PreExitFight() {

@@ -26,6 +26,7 @@ class IRole;
 class MapSystem;
 class NotificationSystem;
 class RvoSystem;
+class SpawningSystem;
 class StatisticsSystem;
 class WeaponSystem;
 struct ISocketPack;
@@ -64,6 +65,7 @@ class FightManager : public Singleton<FightManager> {
   CharacterSystem* Characters() const { return _characterSystem.get(); }
   MapSystem* Map() const { return _mapSystem.get(); }
   RvoSystem* Crowd() const { return _rvoSystem.get(); }
+  SpawningSystem* Spawning() const { return _spawningSystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 
@@ -227,6 +229,7 @@ class FightManager : public Singleton<FightManager> {
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.
   std::unique_ptr<StatisticsSystem> _statisticsSystem;
   std::unique_ptr<CharacterSystem> _characterSystem;
+  std::unique_ptr<SpawningSystem> _spawningSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
   std::unique_ptr<MapSystem> _mapSystem;
   std::unique_ptr<DropElementSystem> _dropElementSystem;

@@ -1,6 +1,7 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/User/UserManager.h"
 
 // The forwarders to the arena's systems: map, crowd avoidance, spawning, the battle screen and the skill choice.
@@ -55,18 +56,16 @@ void FightManager::ORCATryComplete() {
   }
 }
 
-// Spawning joins the battle with its waves; until then there is no round to find.
-
-int FightManager::FindNextSpawningId(int /*time*/) const {
-  return 0;
+int FightManager::FindNextSpawningId(int time) const {
+  return _spawningSystem ? _spawningSystem->FindNextSpawningId(time) : 0;
 }
 
 int FightManager::GetTotalRound() const {
-  return 0;
+  return _spawningSystem ? _spawningSystem->TotalRound : 0;
 }
 
 int FightManager::GetRoundTotalTime() const {
-  return 0;
+  return _spawningSystem ? _spawningSystem->GetRoundTotalTime() : 0;
 }
 
 // The battle screen and the skill choice join the battle with their windows; until then there is nothing to show.

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BattleDeathTest,
                          ::testing::Values(DeathCase{1, "BattleCleared"}, DeathCase{2, "BattleRevive"}));
 
 TEST_F(BattleLifeTest, ADailyChallengeStartsPausedBehindItsAffixesAndRunsOnceTheyClose) {
-  AddTable("tbbattlelevelmain", "Id\tType\tMapRes\n7\t4\tZombieArena");
+  AddTable("tbbattlelevelmain", "Id\tType\tMapRes\tMonster\n7\t4\tZombieArena\t1011|10000|10000");
   AddTable("tbplaychallengedaily", "Id\tAffixesLevel1\tAffixesLevel2\n7\t1\t1|2");
   Fight().FightParam.Diff = 2;
   EnterBattle(7);

@@ -1,6 +1,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/Fight/FightTools.h"
 #include "Support/BattleFixture.h"
 
@@ -22,24 +23,26 @@ TEST_F(FightToolsTest, TheScreenQueryCoversTheWholeViewAndSkipsMapAndWalls) {
   SpawnBody("Enemy", Vec2(60, 0));  // Far beyond the right edge.
   SpawnBody("Map", Vec2(0, 0));
   std::vector<Ref<Collider>> buffer(8);
-  // The arena's own fence and walls are on "Wall", which no query finds.
+  // The arena's own fence and walls are on "Wall", which no query finds; the role's bite area at the origin is found.
   const int count =
       FightTools::SetOverlapCollidersWithTriggerType(WeaponTriggerTypeEnum::ScreenRange, buffer, Vec3(0), 0, false);
-  ASSERT_EQ(count, 2);
-  EXPECT_THAT(std::vector<Ref<Collider>>(buffer.begin(), buffer.begin() + 2),
-              ::testing::UnorderedElementsAre(ColliderOf(low), ColliderOf(high)));
+  ASSERT_EQ(count, 3);
+  const Ref<Collider> role = Scene::Instance().Find("MimicZombie/DmgRange")->GetComponent<Collider>();
+  EXPECT_THAT(std::vector<Ref<Collider>>(buffer.begin(), buffer.begin() + 3),
+              ::testing::UnorderedElementsAre(ColliderOf(low), ColliderOf(high), role));
   EXPECT_EQ(FightTools::SetOverlapCollidersWithTriggerType(WeaponTriggerTypeEnum::NoTrigger, buffer, Vec3(0), 9, false),
             0);
 }
 
 TEST_F(FightToolsTest, AQueryLeavesNoOlderHitsInTheBufferAndNeverGrowsIt) {
-  const Ref<GameObject> near = SpawnBody("Enemy", Vec2(1, 0));
-  SpawnBody("Enemy", Vec2(2, 0));
-  SpawnBody("Enemy", Vec2(3, 0));
+  // Below the role, whose bite area stays out of these circles.
+  const Ref<GameObject> near = SpawnBody("Enemy", Vec2(1, -8));
+  SpawnBody("Enemy", Vec2(2, -8));
+  SpawnBody("Enemy", Vec2(3, -8));
   std::vector<Ref<Collider>> buffer(2);
-  EXPECT_EQ(FightTools::SetOverlapColliders(buffer, Vec3(0), 10, false), 2);
+  EXPECT_EQ(FightTools::SetOverlapColliders(buffer, Vec3(0, -8, 0), 4, false), 2);
   EXPECT_EQ(buffer.size(), 2U);
-  EXPECT_EQ(FightTools::SetOverlapColliders(buffer, Vec3(0), 1.2f, false), 1);
+  EXPECT_EQ(FightTools::SetOverlapColliders(buffer, Vec3(0, -8, 0), 1.2f, false), 1);
   EXPECT_EQ(buffer[0], ColliderOf(near));
   EXPECT_FALSE(buffer[1]);
 }

@@ -68,6 +68,9 @@ class BossMonsterHandler final : public MonsterHandler {
   bool AreAllBossesDead() const;
 
  private:
+  /// Builds the boss and reports its health; one that cannot be built is recorded as dead.
+  void CreateBoss(Vec3 position);
+
   std::shared_ptr<SpawningInfo> _info;
   std::vector<std::shared_ptr<IEnemy>> _bosses;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cfg {
@@ -55,6 +56,9 @@ struct SpawningGroupInfo {
   int Time = 0;
   std::vector<std::shared_ptr<SpawningInfo>> SpawningInfos;
 };
+
+/// A whole cell of a spawn table as a number, such as "1.5" or " 20 "; throws, naming `where`, for anything else.
+float ParseSpawningNumber(std::string_view text, std::string_view where);
 
 /// Which unit of which tick.
 struct SpawningSerial {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Base/Math.h"
+#include "Engine/Tween/Tween.h"
 #include "Game/Fight/IFightSystem.h"
 #include "Game/Fight/Spawning/SpawningFactory.h"
 #include "Game/Fight/Spawning/SpawningInfo.h"
@@ -80,6 +81,8 @@ class SpawningSystem : public IFightSystem {
   int _spawningIndex = 0;
   /// The victory has begun.
   bool _isEndSpawning = false;
+  /// From the last enemy's death to the result window.
+  Tween _resultDelay;
   SpawningFactory _spawningFactory;
   MonsterFactory _monsterFactory;
 };

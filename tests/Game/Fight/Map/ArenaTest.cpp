@@ -44,7 +44,7 @@ TEST_P(ArenaPlacementTest, TheArenaIsPlacedByItsFirstRendererAndTheCameraTakesIt
       "Prefab/Fight/Map/Test.xml",
       std::string(R"(<Object name="Test"><SpriteRenderer name="Floor" sprite="Image/Fight/MapSprite/Bush_Dead" )") +
           "scale=\"" + GetParam().scale + R"(" sortingLayer="Map"/></Object>)");
-  AddTable("tbbattlelevelmain", "Id\tType\tMapRes\n7\t1\tTest");
+  AddTable("tbbattlelevelmain", "Id\tType\tMapRes\tMonster\n7\t1\tTest\t1011|10000|10000");
   EnterBattle(7);
   const Ref<GameObject> arena = Scene::Instance().Find("MapManager/Test");
   ASSERT_TRUE(arena);
