@@ -27,6 +27,7 @@ void UIDataExtend::Init() {
   RegisterFightRoleViews();
   RegisterFightDropViews();
   RegisterBattleResultViews();
+  RegisterBattleMainViews();
 }
 
 }  // namespace velmarsk

@@ -26,6 +26,7 @@ void RegisterTipsViews();
 void RegisterUnLockViews();
 void RegisterTalentViews();
 void RegisterGuideViews();
+void RegisterBattleMainViews();  // the battle screen, its touch layer, floating numbers, skill cells and speed control
 
 // The battle's objects, one function for each folder of Game/Fight that has views.
 void RegisterFightViews();        // the battle scene's loop
