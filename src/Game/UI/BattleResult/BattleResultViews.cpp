@@ -4,7 +4,10 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Common/UIDataExtend.h"
+#include "Game/UI/BattleMain/BattleWeaponSkillSimpleBase.h"
+#include "Game/UI/BattleResult/BattleAttPop.h"
 #include "Game/UI/BattleResult/BattleCleared.h"
+#include "Game/UI/BattleResult/BattlePausePop.h"
 #include "Game/UI/BattleResult/BattleRevive.h"
 #include "Game/UI/BattleResult/ItemAttDesc.h"
 
@@ -14,6 +17,8 @@ void RegisterBattleResultViews() {
   RegisterView<BattleClearedBase, BattleCleared>();
   RegisterView<BattleReviveBase, BattleRevive>();
   RegisterView<ItemAttDescBase, ItemAttDesc>();
+  RegisterView<BattleAttPopBase, BattleAttPop>();
+  RegisterView<BattlePausePopBase, BattlePausePop>();
 }
 
 }  // namespace velmarsk

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "Core/Text/LocalManager.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Fight/FightManager.h"
+#include "Game/UI/BattleResult/BattleCleared.h"
+#include "Game/UI/BattleResult/BattleSettlement.h"
+#include "Game/UI/Tips/CommonTipsType.h"
 
 namespace velmarsk::BattleWindows {
 namespace {
@@ -50,6 +54,19 @@ void CloseAll() {
   for (const UIDataInfo* window : kBattleWindows) {
     windows.CloseUI(*window);
   }
+}
+
+void AskToQuit(Action leave) {
+  // The dialog's left button leaves, and its right one stays.
+  UIManager::Instance().OpenUI(
+      UIDataInfo::CommonTipsPop,
+      {CommonTipsType::Normal, LocalManager::GetText("title_battle_01"), LocalManager::GetText("tips_battle_01"),
+       LocalManager::GetText("btn_battle_01"), LocalManager::GetText("btn_battle_02"), std::move(leave), Action()});
+}
+
+void Quit() {
+  BattleSettlement::Instance().PayHome();
+  BattleCleared::GoHome();
 }
 
 }  // namespace velmarsk::BattleWindows

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "Engine/Base/Action.h"
+
 namespace velmarsk {
 
 struct UIDataInfo;
@@ -22,6 +24,13 @@ void CloseAndResume(const UIDataInfo& window);
 
 /// Closes every battle window and forgets the requests for them that wait, so that the lobby shows none of them.
 void CloseAll();
+
+/// Asks whether to abandon the battle. `leave` runs on the side that leaves; the other side only closes the dialog.
+void AskToQuit(Action leave);
+
+/// Abandons the battle for the lobby. From above the result window, its way home is paid as it shows; without one,
+/// nothing is.
+void Quit();
 
 }  // namespace BattleWindows
 }  // namespace velmarsk

@@ -28,10 +28,11 @@ constexpr int kLastChapter = 10;
 class BattleResultTest : public BattleFixture {
  protected:
   BattleResultTest() {
+    StartOnce();
+    UserModels::Load();
     Fight().FightParam.TableId = kChapter;
     Fight().FightParam.Diff = FightParam::kNormal;
     EnterBattle(kChapter);
-    UserModels::Load();
     StatisticsSystem& stats = *Fight().Statistics();
     stats.GameTime = 125;
     stats.KilledCount = 37;
