@@ -3,6 +3,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Fight/FightManager.h"
+#include "Game/User/UserBuffAttributeManager.h"
 
 namespace velmarsk {
 
@@ -15,6 +16,8 @@ BattleFixture::~BattleFixture() {
 void BattleFixture::StartOnce() {
   if (!_started) {
     StartFramework();
+    // The player's attack, health and speed, as the lobby has them after its start.
+    UserBuffAttributeManager::Instance().Init();
     _started = true;
   }
 }

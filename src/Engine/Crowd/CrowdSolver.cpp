@@ -198,7 +198,8 @@ void AgentSolver::FindNeighbours(uint32_t index, const AgentState& agent) {
   std::vector<Candidate>& nearest = _scratch.neighbours;
   nearest.clear();
   const size_t most = static_cast<size_t>(_input.settings.maxNeighbours);
-  if (most == 0) {
+  // Points never overlap, so a point among points has nobody to avoid; skipping the search changes no outcome.
+  if (most == 0 || agent.radius + _input.largestRadius <= 0) {
     return;
   }
   const float range = _input.settings.neighbourDistance;
@@ -327,8 +328,10 @@ void SegmentLayout::Lay(const CrowdObstacleGroup& group, float cellSize) {
 void StepInput::LayAgents() {
   std::vector<Box> boxes;
   boxes.reserve(agents.size());
+  largestRadius = 0;
   for (const AgentState& agent : agents) {
     boxes.push_back({agent.position, agent.position});
+    largestRadius = std::max(largestRadius, agent.radius);
   }
   agentGrid.Build(boxes, settings.neighbourDistance, 4 * agents.size() + 64);
 }

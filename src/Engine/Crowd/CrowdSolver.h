@@ -51,9 +51,11 @@ struct StepInput {
   CrowdSettings settings;
   std::vector<AgentState> agents;
   CrowdGrid agentGrid;
+  /// The largest radius of any agent: an agent of no radius looks for no neighbours when this is 0 too.
+  float largestRadius = 0;
   std::array<const SegmentLayout*, 2> obstacles{};
 
-  /// Fills the grid of agents from their positions.
+  /// Fills the grid of agents from their positions, and finds the largest radius.
   void LayAgents();
 };
 

@@ -66,6 +66,7 @@ class FightManager : public Singleton<FightManager> {
   MapSystem* Map() const { return _mapSystem.get(); }
   RvoSystem* Crowd() const { return _rvoSystem.get(); }
   SpawningSystem* Spawning() const { return _spawningSystem.get(); }
+  WeaponSystem* Weapons() const { return _weaponSystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 

@@ -32,6 +32,8 @@ class WeaponSystem : public IFightSystem {
   std::vector<std::shared_ptr<AbstractProjectile>> GetNoDieAbstractProjectiles(int weaponId) const;
   /// Ends every projectile; the endless ones hear it twice.
   void RecycleAllProjectiles();
+  /// Projectiles flying now.
+  int ProjectileCount() const { return static_cast<int>(_projectiles.size()); }
 
  private:
   std::vector<std::shared_ptr<AbstractWeapon>> _weapons;

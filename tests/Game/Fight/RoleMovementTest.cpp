@@ -1,0 +1,97 @@
+#include <memory>
+
+#include "Engine/Animation/BoneFollower.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/Fight/Attributes/ICharacterAttr.h"
+#include "Game/Fight/Buff/BaseBattleBuff.h"
+#include "Game/Fight/Character/IRole.h"
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/Role/RoleSkeletonModel.h"
+#include "Game/Joystick/VirtualInputManager.h"
+#include "Support/BattleFixture.h"
+
+namespace velmarsk {
+namespace {
+
+// The shipped freeze.
+constexpr int kFreezeBuff = 101;
+
+/// The role in the shipped arena, whose left wall's face is at x = -19 and whose top wall's face is at y = 12.
+class RoleMovementTest : public BattleFixture {
+ protected:
+  RoleMovementTest() {
+    EnterBattle(1);
+    role = Fight().GetMainRole();
+    body = Scene::Instance().Find("MimicZombie/Body");
+    initialScale = body->LocalScale();
+  }
+  ~RoleMovementTest() override { VirtualInputManager::Instance().Reset(); }
+
+  /// Half a second with the stick held that way, from `from`.
+  Vec3 Walk(Vec2 from, Vec2 stick) {
+    role->GetGameObject()->SetPosition(Vec3(from, 0));
+    VirtualInputManager::Instance().SetStick(stick);
+    RunSeconds(0.5f);
+    return role->GetGameObject()->Position();
+  }
+
+  std::shared_ptr<IRole> role;
+  Ref<GameObject> body;
+  Vec3 initialScale{1};
+};
+
+TEST_F(RoleMovementTest, TheRoleWalksBySpeedTurnsOnlySidewaysAndStopsAtWalls) {
+  const float speed = role->GetCharacterAttr()->NowMoveSpeed;
+  ASSERT_GT(speed, 0);
+
+  Vec3 end = Walk(Vec2(0), Vec2(0, 1));
+  EXPECT_NEAR(end.y, speed * 0.5f, 1e-3f);
+  EXPECT_NEAR(end.x, 0, 1e-4f);
+  EXPECT_EQ(body->LocalScale(), initialScale) << "straight up keeps the facing";
+
+  Walk(Vec2(0), Vec2(1, 0));
+  EXPECT_EQ(body->LocalScale().x, -initialScale.x) << "right mirrors the body";
+
+  // Diagonally into the left wall, a unit away: the wall takes the sideways part of each step, the rest goes on.
+  end = Walk(Vec2(-18, 0), Vec2(-1, 1));
+  EXPECT_NEAR(end.x, -18, 1e-4f);
+  EXPECT_GT(end.y, 1);
+  EXPECT_EQ(body->LocalScale(), initialScale);
+
+  // Into the corner both parts stop.
+  end = Walk(Vec2(-18, 11), Vec2(-1, 1));
+  EXPECT_THAT(end, IsAt(-18, 11));
+
+  // A wall farther than two units ahead does not slow the step.
+  end = Walk(Vec2(-10, 0), Vec2(-1, 0));
+  EXPECT_NEAR(end.x, -10 - speed * 0.5f, 1e-3f);
+}
+
+TEST_F(RoleMovementTest, AFrozenRoleNeitherMovesNorTurns) {
+  role->GetCharacterAttr()->AddSpecialTypeBuff(BaseBattleBuff(kFreezeBuff, 1));
+  const Vec3 end = Walk(Vec2(0), Vec2(1, 1));
+  EXPECT_THAT(end, IsAt(0, 0));
+  EXPECT_EQ(body->LocalScale(), initialScale);
+}
+
+TEST_F(RoleMovementTest, AMissingBoneLeavesTheWeaponsWhereTheyHang) {
+  const Ref<RoleSkeletonModel> figure =
+      Scene::Instance().Find("MimicZombie/Body/Figure")->GetComponent<RoleSkeletonModel>();
+  const Ref<GameObject> mount = Scene::Instance().Find("Figure/WeaponMount");
+  // The engine bone hangs far behind the gun's.
+  const auto behindTheBody = [&] { return mount->Position().x < role->GetGameObject()->Position().x - 1; };
+  figure->SetBone("engine");
+  RunFrames();
+  ASSERT_TRUE(behindTheBody());
+  figure->SetBone("no such bone");
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("no such bone")));
+  EXPECT_TRUE(behindTheBody());
+  figure->SetBone("gun");
+  RunFrames();
+  EXPECT_FALSE(behindTheBody());
+}
+
+}  // namespace
+}  // namespace velmarsk
