@@ -28,6 +28,7 @@ void UIDataExtend::Init() {
   RegisterFightDropViews();
   RegisterBattleResultViews();
   RegisterBattleMainViews();
+  RegisterSkillChoiceViews();
 }
 
 }  // namespace velmarsk

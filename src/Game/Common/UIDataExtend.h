@@ -36,6 +36,7 @@ void RegisterFightRoleViews();    // Role, Mimic: the role, its collider binding
 void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
 void RegisterFightDropViews();    // Drop: pickups
 void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
+void RegisterSkillChoiceViews();  // SkillChoice: the level-up window, its cards, lock toggles and skill rows
 
 // The battle's windows.
 void RegisterBattleResultViews();  // BattleResult: result, revive, statistics, pause and attributes

@@ -19,6 +19,7 @@
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
 #include "Game/Fight/Systems/SpawningSystem.h"
+#include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
@@ -53,6 +54,7 @@ void FightManager::CreateSystems() {
   _dropElementSystem = std::make_unique<DropElementSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
   _rvoSystem = std::make_unique<RvoSystem>(*this);
+  _skillChoiceSystem = std::make_unique<SkillChoiceSystem>(*this);
 }
 
 void FightManager::Initial() {
@@ -120,6 +122,9 @@ void FightManager::Release() {
   }
   if (_mapSystem) {
     _mapSystem->Release();
+  }
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->Release();
   }
   Routines::Stop(_revival);
   _revival = {};

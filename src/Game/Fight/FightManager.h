@@ -27,6 +27,7 @@ class MapSystem;
 class NotificationSystem;
 class RvoSystem;
 class SpawningSystem;
+class SkillChoiceSystem;
 class StatisticsSystem;
 class WeaponSystem;
 struct ISocketPack;
@@ -67,6 +68,7 @@ class FightManager : public Singleton<FightManager> {
   RvoSystem* Crowd() const { return _rvoSystem.get(); }
   SpawningSystem* Spawning() const { return _spawningSystem.get(); }
   WeaponSystem* Weapons() const { return _weaponSystem.get(); }
+  SkillChoiceSystem* SkillChoice() const { return _skillChoiceSystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 
@@ -206,6 +208,11 @@ class FightManager : public Singleton<FightManager> {
   void SetSkillOptionLock(int skillId, bool isLock);
   void SetAllSkillAdSuc();
   bool GetAllSkillAdSuc() const;
+  /// The same skill can be offered in two positions, so the window marks its cards by position.
+  void MackSoldSkillOptionAt(int position);
+  void SetSkillOptionLockAt(int position, bool isLock);
+  /// Owner for the rewards of the choice's ads; over once the battle is released, and also without the system.
+  Lifetime SkillChoiceLife() const;
 
   velmarsk::FightParam FightParam;
   /// The battle camera's object.
@@ -236,6 +243,7 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<DropElementSystem> _dropElementSystem;
   std::unique_ptr<WeaponSystem> _weaponSystem;
   std::unique_ptr<RvoSystem> _rvoSystem;
+  std::unique_ptr<SkillChoiceSystem> _skillChoiceSystem;
 
   /// The wait of a revive, which ends with the battle.
   Lifetime _revival;

@@ -2,6 +2,7 @@
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
 #include "Game/Fight/Systems/SpawningSystem.h"
+#include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/User/UserManager.h"
 
 // The forwarders to the arena's systems: map, crowd avoidance, spawning, the battle screen and the skill choice.
@@ -68,7 +69,7 @@ int FightManager::GetRoundTotalTime() const {
   return _spawningSystem ? _spawningSystem->GetRoundTotalTime() : 0;
 }
 
-// The battle screen and the skill choice join the battle with their windows; until then there is nothing to show.
+// The battle screen joins the battle with its window; until then there is nothing to show.
 
 void FightManager::ShowFightTips(int /*num*/, FightConst::FightTipType /*type*/, Vec3 /*position*/) {}
 
@@ -78,20 +79,54 @@ void FightManager::FlashScreenRound(float /*duration*/) {}
 
 void FightManager::ShowWeaponRange(int /*range*/) {}
 
-std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& /*refreshNum*/) {
-  return {};
+std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& refreshNum) {
+  refreshNum = 0;
+  return _skillChoiceSystem ? _skillChoiceSystem->RefreshCanSelectSkillOptions(refreshNum)
+                            : std::vector<std::shared_ptr<BattleSkillChoiceOption>>{};
 }
 
-void FightManager::MackSoldSkillOption(int /*skillId*/) {}
+void FightManager::MackSoldSkillOption(int skillId) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->MackSoldSkillOption(skillId);
+  }
+}
 
-void FightManager::UnlockAllSkillOption() {}
+void FightManager::UnlockAllSkillOption() {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->UnlockAllSkillOption();
+  }
+}
 
-void FightManager::SetSkillOptionLock(int /*skillId*/, bool /*isLock*/) {}
+void FightManager::SetSkillOptionLock(int skillId, bool isLock) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->SetSkillOptionLock(skillId, isLock);
+  }
+}
 
-void FightManager::SetAllSkillAdSuc() {}
+void FightManager::MackSoldSkillOptionAt(int position) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->MackSoldSkillOptionAt(position);
+  }
+}
+
+void FightManager::SetSkillOptionLockAt(int position, bool isLock) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->SetSkillOptionLockAt(position, isLock);
+  }
+}
+
+void FightManager::SetAllSkillAdSuc() {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->IsGetAllSkillAdSuc = true;
+  }
+}
 
 bool FightManager::GetAllSkillAdSuc() const {
-  return true;
+  return !_skillChoiceSystem || _skillChoiceSystem->IsGetAllSkillAdSuc;
+}
+
+Lifetime FightManager::SkillChoiceLife() const {
+  return _skillChoiceSystem ? _skillChoiceSystem->BattleLife() : Lifetime{};
 }
 
 }  // namespace velmarsk
