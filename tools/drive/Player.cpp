@@ -82,6 +82,7 @@ void Player::Wait(float seconds) {
 }
 
 void Player::Press(Vec2 point) {
+  _pointer = point;
   Input::SendPointerMove(point);
   Input::SendPointerButton(true);
   RunFrame();
@@ -94,11 +95,17 @@ void Player::Release() {
 
 void Player::Drag(Vec2 from, Vec2 by) {
   Press(from);
+  Move(by);
+  Release();
+}
+
+void Player::Move(Vec2 by) {
+  const Vec2 from = _pointer;
   for (int step = 1; step <= kDragSteps; ++step) {
-    Input::SendPointerMove(from + by * (static_cast<float>(step) / kDragSteps));
+    _pointer = from + by * (static_cast<float>(step) / kDragSteps);
+    Input::SendPointerMove(_pointer);
     RunFrame();
   }
-  Release();
 }
 
 void Player::Monkey(float seconds) {

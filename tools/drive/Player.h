@@ -38,6 +38,8 @@ class Player {
   void Press(Vec2 point);
   void Release();
   void Drag(Vec2 from, Vec2 by);
+  /// Moves the pointer that much from where it is, over a few frames, without pressing or releasing it.
+  void Move(Vec2 by);
   /// Random taps, drags and waits on whatever can be reached.
   void Monkey(float seconds);
 
@@ -48,6 +50,7 @@ class Player {
   FramePacer _pacer;
   Random _whim;
   std::optional<GameApplication> _game;
+  Vec2 _pointer{0};
 };
 
 }  // namespace velmarsk

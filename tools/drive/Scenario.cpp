@@ -104,6 +104,7 @@ void Scenario::Run(Words& words) {
       {"press", &Scenario::Press, true},
       {"release", &Scenario::Release, true},
       {"drag", &Scenario::Drag, true},
+      {"move", &Scenario::Move, true},
       {"wheel", &Scenario::Wheel, true},
       {"key", &Scenario::PressKey, true},
       {"type", &Scenario::Type, true},
@@ -213,6 +214,10 @@ void Scenario::Release(Words&) {
 void Scenario::Drag(Words& words) {
   const Vec2 from = Screen::PointToPress(words.Next("the path"));
   _player.Drag(from, {words.NextNumber("DX"), words.NextNumber("DY")});
+}
+
+void Scenario::Move(Words& words) {
+  _player.Move({words.NextNumber("DX"), words.NextNumber("DY")});
 }
 
 void Scenario::Wheel(Words& words) {

@@ -55,6 +55,7 @@ class Scenario : public Tracked {
   void Press(Words& words);
   void Release(Words& words);
   void Drag(Words& words);
+  void Move(Words& words);
   void Wheel(Words& words);
   void PressKey(Words& words);
   void Type(Words& words);

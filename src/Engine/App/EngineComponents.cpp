@@ -19,6 +19,7 @@
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Joystick.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RecyclingList.h"
 #include "Engine/UI/ScrollView.h"
@@ -36,6 +37,7 @@ void RegisterEngineComponents() {
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
   RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider>();
   RegisterComponents<StoreSheet, AdPlacard>();
+  RegisterComponents<Joystick>();
 }
 
 }  // namespace velmarsk

@@ -13,6 +13,7 @@
 #include "Game/Fight/Character/BlackMimicRole.h"
 #include "Game/Fight/Factory/Factory.h"
 #include "Game/Fight/Map/CameraFollow.h"
+#include "Game/Fight/Systems/BattleUISystem.h"
 #include "Game/Fight/Systems/CharacterSystem.h"
 #include "Game/Fight/Systems/DropElementSystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
@@ -51,6 +52,7 @@ void FightManager::CreateSystems() {
   _spawningSystem = std::make_unique<SpawningSystem>(*this);
   _notificationSystem = std::make_unique<NotificationSystem>(*this);
   _mapSystem = std::make_unique<MapSystem>(*this);
+  _battleUISystem = std::make_unique<BattleUISystem>(*this, BattleUICanvas, BattleUIWorldSpcaceCanvas);
   _dropElementSystem = std::make_unique<DropElementSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
   _rvoSystem = std::make_unique<RvoSystem>(*this);
@@ -68,6 +70,7 @@ void FightManager::Initial() {
 }
 
 void FightManager::InitNesSystem() {
+  _battleUISystem->Initialize();
   _statisticsSystem->Initialize();
 }
 
@@ -125,6 +128,9 @@ void FightManager::Release() {
   }
   if (_skillChoiceSystem) {
     _skillChoiceSystem->Release();
+  }
+  if (_battleUISystem) {
+    _battleUISystem->Release();
   }
   Routines::Stop(_revival);
   _revival = {};

@@ -15,6 +15,7 @@ namespace velmarsk {
 
 class AbstractProjectile;
 class AbstractWeapon;
+class BattleUISystem;
 class BattleSkillChoiceOption;
 class CharacterSystem;
 class CrowdAgent;
@@ -69,6 +70,7 @@ class FightManager : public Singleton<FightManager> {
   SpawningSystem* Spawning() const { return _spawningSystem.get(); }
   WeaponSystem* Weapons() const { return _weaponSystem.get(); }
   SkillChoiceSystem* SkillChoice() const { return _skillChoiceSystem.get(); }
+  BattleUISystem* BattleUI() const { return _battleUISystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
 
@@ -240,6 +242,7 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<SpawningSystem> _spawningSystem;
   std::unique_ptr<NotificationSystem> _notificationSystem;
   std::unique_ptr<MapSystem> _mapSystem;
+  std::unique_ptr<BattleUISystem> _battleUISystem;
   std::unique_ptr<DropElementSystem> _dropElementSystem;
   std::unique_ptr<WeaponSystem> _weaponSystem;
   std::unique_ptr<RvoSystem> _rvoSystem;

@@ -1,8 +1,11 @@
+#include "Engine/Base/Random.h"
 #include "Game/Fight/FightManager.h"
+#include "Game/Fight/Systems/BattleUISystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
 #include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
+#include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
 
 // The forwarders to the arena's systems: map, crowd avoidance, spawning, the battle screen and the skill choice.
@@ -69,15 +72,40 @@ int FightManager::GetRoundTotalTime() const {
   return _spawningSystem ? _spawningSystem->GetRoundTotalTime() : 0;
 }
 
-// The battle screen joins the battle with its window; until then there is nothing to show.
+// The battle screen.
 
-void FightManager::ShowFightTips(int /*num*/, FightConst::FightTipType /*type*/, Vec3 /*position*/) {}
+void FightManager::ShowFightTips(int num, FightConst::FightTipType type, Vec3 position) {
+  constexpr int kScatterConfig = 516;
+  if (num == 0 || !_battleUISystem) {
+    return;
+  }
+  // Two hits on one enemy in a frame must not print on top of each other.
+  const Vec2 scatter =
+      Random::Cosmetic().InsideUnitCircle() * static_cast<float>(GameTool::GetDataConfig<int>(kScatterConfig));
+  position.x += scatter.x;
+  position.y += scatter.y;
+  _battleUISystem->ShowFightTips(num, static_cast<int>(type), position);
+}
 
-void FightManager::FlashScreen(float /*duration*/, float /*maxAlpha*/) {}
+void FightManager::FlashScreen(float duration, float maxAlpha) {
+  if (_battleUISystem) {
+    _battleUISystem->FlashScreen(duration, maxAlpha);
+  }
+}
 
-void FightManager::FlashScreenRound(float /*duration*/) {}
+void FightManager::FlashScreenRound(float duration) {
+  if (_battleUISystem) {
+    _battleUISystem->FlashScreenRound(duration);
+  }
+}
 
-void FightManager::ShowWeaponRange(int /*range*/) {}
+void FightManager::ShowWeaponRange(int range) {
+  if (_battleUISystem) {
+    _battleUISystem->ShowWeaponRange(range);
+  }
+}
+
+// The skill choice joins the battle with its window; until then there is nothing to offer.
 
 std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& refreshNum) {
   refreshNum = 0;
