@@ -3,8 +3,8 @@
 #include "Game/Fight/Systems/BattleUISystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
-#include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
+#include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
 

@@ -7,6 +7,7 @@
 #include "Game/UI/BattleMain/BattleWeaponSkillSimpleBase.h"
 #include "Game/UI/BattleResult/BattleAttPop.h"
 #include "Game/UI/BattleResult/BattleCleared.h"
+#include "Game/UI/BattleResult/BattleCountPop.h"
 #include "Game/UI/BattleResult/BattlePausePop.h"
 #include "Game/UI/BattleResult/BattleRevive.h"
 #include "Game/UI/BattleResult/ItemAttDesc.h"
@@ -19,6 +20,7 @@ void RegisterBattleResultViews() {
   RegisterView<ItemAttDescBase, ItemAttDesc>();
   RegisterView<BattleAttPopBase, BattleAttPop>();
   RegisterView<BattlePausePopBase, BattlePausePop>();
+  RegisterView<BattleCountPopBase, BattleCountPop>();
 }
 
 }  // namespace velmarsk

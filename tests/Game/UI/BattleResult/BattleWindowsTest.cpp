@@ -1,4 +1,6 @@
 #include "Core/Sound/SoundManager.h"
+#include "Core/Storage/LocalStorage.h"
+#include "Data/Rows/BattleSkills.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
 #include "Game/Common/UIManager.h"
@@ -6,9 +8,12 @@
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/UI/BattleResult/BattleAttPop.h"
+#include "Game/UI/BattleResult/BattleCountPop.h"
 #include "Game/UI/BattleResult/BattlePausePop.h"
+#include "Game/UI/BattleResult/BattleSettlement.h"
 #include "Game/UI/BattleResult/BattleWindows.h"
 #include "Game/UI/BattleResult/ItemAttDesc.h"
+#include "Game/User/UserManager.h"
 #include "Game/User/UserModels.h"
 #include "Support/BattleFixture.h"
 #include "drive/Screen.h"
@@ -144,6 +149,70 @@ TEST_F(BattleWindowsTest, QuittingAsksFirstAndThenLeavesNoBattleWindowBehind) {
     EXPECT_FALSE(Windows().IsOpen(*window)) << window->Name;
     EXPECT_FALSE(Windows().IsQueued(*window)) << window->Name;
   }
+}
+
+TEST_F(BattleWindowsTest, TheStatisticsShowOneRowForEachWeaponGroupWithItsShare) {
+  const auto skill = [](int id, int group) {
+    cfg::BattleSkillNew row;
+    row.Id = id;
+    row.WeaponGroup = group;
+    return row;
+  };
+  const cfg::BattleSkillNew gun = skill(1, 121), gunBack = skill(2, 122), gunAgain = skill(3, 121), saw = skill(4, 131);
+  const std::vector<const cfg::BattleSkillNew*> skills = {&gun, &gunBack, &gunAgain, &saw};
+  using Banner = BattleCountPop::Banner;
+  const auto rows = [&](OrderedMap<int, int> damage) {
+    std::vector<std::tuple<int, int, float>> shown;
+    for (const Banner& banner : BattleCountPop::Banners(skills, std::move(damage))) {
+      shown.emplace_back(banner.skillId, banner.damage, banner.share);
+    }
+    return shown;
+  };
+  using Row = std::tuple<int, int, float>;
+  OrderedMap<int, int> both;
+  both[121] = 300;
+  both[122] = 100;
+  EXPECT_EQ(rows(both), (std::vector<Row>{{1, 400, 1.0f}, {4, 0, 0.0f}})) << "the gun's two groups are one row";
+  EXPECT_EQ(rows({}), (std::vector<Row>{{1, 0, 0.0f}, {4, 0, 0.0f}}));
+  OrderedMap<int, int> split;
+  split[131] = 300;
+  split[121] = 100;
+  EXPECT_EQ(rows(split), (std::vector<Row>{{1, 100, 0.25f}, {4, 300, 0.75f}}));
+}
+
+TEST_F(BattleWindowsTest, TheStatisticsResumeOnlyABattleThatNothingElseHolds) {
+  Fight().AddMainRoleWeaponDamage(Fight().GetMainRole()->GetSkills().front()->WeaponGroup, 1234);
+  Fight().PauseFight();
+  Open(UIDataInfo::BattleCountPop);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Screen::Single("BattleCountPop/Panel/List/Viewport/Content")->ChildCount(), 1);
+  TakeScreenshot().SavePng("battle-statistics.png");
+  Tap("BattleCountPop/Panel/Close");
+  EXPECT_FALSE(Fight().IsPause);
+
+  Fight().PauseFight();
+  Open(UIDataInfo::BattleCleared, {true});
+  Open(UIDataInfo::BattleCountPop);
+  Tap("BattleCountPop/Panel/Close");
+  EXPECT_TRUE(Fight().IsPause) << "the result holds the battle";
+}
+
+TEST_F(BattleWindowsTest, QuittingFromAboveTheResultPaysItsWayHomeOnce) {
+  UserManager& user = UserManager::Instance();
+  Fight().FightParam.TableId = 2;
+  user.SetChapter(2);
+  Fight().PauseFight();
+  Open(UIDataInfo::BattleCleared, {true});
+  Open(UIDataInfo::BattleCountPop);
+  Tap("BattleCountPop/Panel/Quit");
+  RunSeconds(0.3f);
+  Tap("CommonTipsPop/Panel/Cancel");
+  RunFrames(5);
+  EXPECT_EQ(LocalStorage::GetStorage<int>(LocalStorageId::WinChapter, kPerUser), 2);
+  EXPECT_FALSE(BattleSettlement::Instance().HasPending());
+  EXPECT_EQ(LocalStorage::GetStorage<int>(LocalStorageId::LEVEL, kPerUser), 2) << "the win's 200 experience";
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::BattleCleared));
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::ChapterOpenPop));
 }
 
 }  // namespace
