@@ -329,3 +329,211 @@ TEST_F(PackTest, EveryBulletHasItsTemplateAndHitEffect) {
 
 }  // namespace
 }  // namespace velmarsk
+
+// The battle's enemies, what hits them and what they leave, each on its own template in a running battle.
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Physics/Colliders.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Layers.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/Effect/EffectManager.h"
+#include "Game/Fight/Attributes/BulletAttr.h"
+#include "Game/Fight/Attributes/ICharacterAttr.h"
+#include "Game/Fight/Builder/CharacterBuildParam.h"
+#include "Game/Fight/Builder/CharacterFactory.h"
+#include "Game/Fight/Builder/RoleBuilder.h"
+#include "Game/Fight/Bullet/CommonBulletBase.h"
+#include "Game/Fight/Bullet/NormalBullet.h"
+#include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Character/IRole.h"
+#include "Game/Fight/Drop/DropElementFactory.h"
+#include "Game/Fight/Drop/IDropItem.h"
+#include "Game/Fight/Enemy/CommonEnemyLogic.h"
+#include "Game/Fight/Enemy/EnemySkeletalModelBase.h"
+#include "Game/Fight/Enemy/EnemySpriteModelBase.h"
+#include "Game/Fight/Factory/Factory.h"
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/FightTools.h"
+#include "Game/Fight/Weapon/AbstractWeapon.h"
+#include "Support/BattleFixture.h"
+
+namespace velmarsk {
+namespace {
+
+/// A role for the role builder to arm, without a view of its own.
+class StandInRole : public IRole {
+ public:
+  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
+  void DoPlayHitSound(std::string_view) override {}
+  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
+  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
+  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
+  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
+  void DealDamage(int, FightConst::FightTipType) override {}
+  void UpdateRvoMaxSpeed(float) override {}
+  void DoPlayKilledSound() override {}
+  void DoShowKilledEffect() override {}
+  void OnUpdate() override {}
+};
+
+class PackBattleTest : public BattleFixture {
+ protected:
+  PackBattleTest() {
+    EnterBattle(1);
+    // Its shots would land hits of their own.
+    Fight().GetMainRole()->RemoveSelfWeapon();
+  }
+
+  /// As a wave sends it: straight at the fence.
+  static std::shared_ptr<IEnemy> Bring(int monsterId, Vec2 position) {
+    auto param = std::make_shared<EnemyBuildParam>(monsterId);
+    param->SpawnPosition = Vec3(position, 0);
+    param->MoveType = static_cast<int>(FightConst::MoveType::SingleDirect);
+    param->MovePara = 180;
+    return Factory::GetCharacterFactory().CreateEnemy(param);
+  }
+
+  static std::shared_ptr<AbstractBullet> BulletOf(int bulletId) {
+    auto bullet = std::make_shared<NormalBullet>();
+    bullet->BulletAttribute = std::make_shared<BulletAttr>(bulletId);
+    return bullet;
+  }
+
+  /// The art is drawn facing +x; -1 when the template shows it mirrored.
+  static float Facing(GameObject& enemy) {
+    float facing = enemy.LocalScale().x > 0 ? 1 : -1;
+    for (const Ref<Drawable> drawable : enemy.GetComponentsInChildren<Drawable>()) {
+      if (const auto* flipbook = dynamic_cast<const Flipbook*>(drawable.Get()); flipbook && flipbook->flipX) {
+        return -facing;
+      }
+      if (const auto* skeleton = dynamic_cast<const Skeleton*>(drawable.Get())) {
+        const float own = skeleton->Object().LocalScale().x > 0 ? facing : -facing;
+        return skeleton->flipX ? -own : own;
+      }
+    }
+    return facing;
+  }
+};
+
+TEST_F(PackBattleTest, EveryMonsterJoinsAsItsKindWalksFacingTheFenceAndFallsWithItsEffect) {
+  const Layer enemyLayer = Layer::Named("Enemy");
+  for (const cfg::BattleMonsterGroup& row : Tables().TbBattleMonsterGroup.DataList()) {
+    SCOPED_TRACE(row.Skeletal);
+    const std::shared_ptr<IEnemy> enemy = Bring(row.Id, Vec2(10, 0));
+    ASSERT_TRUE(enemy && enemy->GetGameObject()) << "no template Prefab/Fight/Enemy0/" << row.Skeletal;
+    const Ref<GameObject> view = enemy->GetGameObject();
+    const bool skeletal = row.AnimationType == static_cast<int>(AniResType::SkeletalAni);
+    EXPECT_TRUE(skeletal ? static_cast<bool>(view->GetComponent<EnemySkeletalModelBase>())
+                         : static_cast<bool>(view->GetComponent<EnemySpriteModelBase>()));
+    const Ref<CircleCollider> body = view->GetComponent<CircleCollider>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->Object().GetLayer().index, enemyLayer.index);
+    EXPECT_EQ(FightTools::GetCharacterWithCollider(Ref<Collider>(body.Get())), enemy);
+
+    RunFrames();
+    EXPECT_TRUE(enemy->IsReadyGameObj());
+    RunSeconds(0.4f);
+    EXPECT_LT(view->Position().x, 9.5f) << "walks towards -x";
+    EXPECT_LT(Facing(*view), 0) << "faces the way it walks";
+
+    const bool elite = enemy->GetCharacterAttr()->Type() == FightConst::CharacterType::Elite;
+    if (elite) {
+      enemy->InitHpBarAction();
+      const Ref<GameObject> fill = view->Find("HpBar/Fill");
+      ASSERT_TRUE(fill);
+      const float full = fill->LocalScale().x;
+      enemy->OnHpChange(25, 100);
+      EXPECT_NEAR(fill->LocalScale().x, full / 4, 1e-4f);
+    }
+
+    enemy->DealDamage(1 << 30, FightConst::FightTipType::NormalHurt);
+    RunFrames();
+    const std::string effect = skeletal ? view->GetComponent<EnemySkeletalModelBase>()->dieEffect : "Eff_BoneSpark";
+    ASSERT_FALSE(effect.empty()) << "falls without a sound";
+    EXPECT_TRUE(Scene::Instance().Find(effect)) << "no " << effect << " where it fell";
+    if (elite) {
+      EXPECT_FALSE(view->Find("HpBar")->IsActiveSelf()) << "a falling elite still shows its bar";
+    }
+    RunSeconds(3);
+    EXPECT_EQ(std::ranges::count(Fight().GetEnemies(), enemy), 0) << "its fall never ends";
+  }
+}
+
+TEST_F(PackBattleTest, EveryBulletHitShowsAnEffectOnTheEnemyItStrikes) {
+  const std::shared_ptr<IEnemy> enemy = Bring(Tables().TbBattleMonsterGroup.DataList().front().Id, Vec2(10, 0));
+  ASSERT_TRUE(enemy);
+  RunFrames();
+  const Ref<CommonEnemyLogic> logic =
+      enemy->GetGameObject()->GetComponent<CommonEnemyBase>()->UILogic<CommonEnemyLogic>();
+  ASSERT_TRUE(logic);
+  const auto playing = [&logic] {
+    return std::ranges::count_if(logic->GetHitPoint()->Children(), [](const Ref<GameObject>& child) {
+      return child->IsActiveSelf() && child->Name().starts_with("Hit_");
+    });
+  };
+  for (const cfg::BattleBulletNew& row : Tables().TbBattleBulletNew.DataList()) {
+    if (row.HitEffect.empty()) {
+      continue;
+    }
+    const auto before = playing();
+    enemy->DoShowHitEffect(BulletOf(row.Id));
+    EXPECT_EQ(playing(), before + 1) << "bullet " << row.Id << ": " << row.HitEffect << " as " << row.HitAssetType
+                                     << " shows nothing";
+  }
+  RunSeconds(1);
+  EXPECT_EQ(playing(), 0) << "a hit effect outlasts its length";
+}
+
+TEST_F(PackBattleTest, EveryBulletReportsTheEnemyItTouchesAndEveryPickupIsPickedUp) {
+  const std::shared_ptr<IEnemy> enemy = Bring(Tables().TbBattleMonsterGroup.DataList().front().Id, Vec2(10, 0));
+  ASSERT_TRUE(enemy);
+  enemy->StartMove(false);
+  for (const std::string& path : Assets::List("Prefab/Fight/Bullet", ".xml")) {
+    const Ref<GameObject> bullet = Instantiate(Assets::Require<Template>(path));
+    const Ref<CommonBulletBase> view = bullet->GetComponent<CommonBulletBase>();
+    ASSERT_TRUE(view) << path;
+    view->SetLayerMask("RoleBullet");
+    bool touched = false;
+    view->OnTriggerEnterCallback = {view, [&touched, &enemy](Collider& collider, AttackColliderBase&) {
+                                      touched |=
+                                          FightTools::GetCharacterWithCollider(Ref<Collider>(&collider)) == enemy;
+                                    }};
+    bullet->SetPosition(enemy->GetGameObject()->Position());
+    RunFrames();
+    EXPECT_TRUE(touched) << path << " hits nothing";
+    bullet->Destroy();
+  }
+
+  const Vec3 role = Fight().GetMainRole()->GetGameObject()->Position();
+  std::vector<std::shared_ptr<IDropItem>> drops;
+  for (const cfg::BattleLevelEleMent& row : Tables().TbBattleLevelEleMent.DataList()) {
+    if (auto drop = Factory::GetDropElementFactory().CreateDropItem(row.Id, role + Vec3(2, 0.5f * drops.size(), 0))) {
+      drops.push_back(std::move(drop));
+    }
+  }
+  ASSERT_FALSE(drops.empty());
+  RunFrames(6);  // the pick-up looks every 5th frame
+  for (const auto& drop : drops) {
+    EXPECT_TRUE(drop->IsHasOwner) << "pickup " << drop->SpecId << " lies out of the pick-up's sight";
+  }
+}
+
+TEST_F(PackBattleTest, TheRoleStartsWithTheMainGun) {
+  auto role = std::make_shared<StandInRole>();
+  role->SetGameObject(Spawn(R"(<Object name="NewRole"/>)"));
+  auto param = std::make_shared<RoleBuildParam>(1001);
+  param->NewCharacter = role;
+  param->Level = 1;
+  RoleBuilder builder;
+  builder.SetBuildParam(param);
+  builder.SetCharacterAttr();
+  builder.AddSkill();
+  bool mainGun = false;
+  for (const auto& [slot, weapon] : role->GetWeaponMap()) {
+    mainGun = mainGun || weapon->GetWeaponAttr()->IsMainWeapon();
+  }
+  EXPECT_TRUE(mainGun);
+}
+
+}  // namespace
+}  // namespace velmarsk

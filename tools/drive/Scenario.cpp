@@ -9,6 +9,12 @@
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Sandbox/Sandbox.h"
+#include "Game/Fight/Attributes/ICharacterAttr.h"
+#include "Game/Fight/Builder/CharacterBuildParam.h"
+#include "Game/Fight/Builder/CharacterFactory.h"
+#include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Factory/Factory.h"
+#include "Game/Fight/FightConst.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "drive/Screen.h"
 
@@ -99,6 +105,7 @@ void Scenario::Run(Words& words) {
       {"wait", &Scenario::Wait, true},
       {"clock", &Scenario::MoveClock, false},
       {"home", &Scenario::Home, true},
+      {"spawn", &Scenario::Spawn, true},
       {"until", &Scenario::Until, true},
       {"tap", &Scenario::Tap, true},
       {"press", &Scenario::Press, true},
@@ -118,6 +125,7 @@ void Scenario::Run(Words& words) {
       {"expect text", &Scenario::ExpectText, true},
       {"expect pref", &Scenario::ExpectPref, false},
       {"expect scene", &Scenario::ExpectScene, true},
+      {"expect position", &Scenario::ExpectPosition, true},
       {"expect error", &Scenario::ExpectError, false},
   };
 
@@ -185,6 +193,24 @@ void Scenario::Home(Words&) {
     if (Time::UnscaledNow() >= end) {
       throw Error("the lobby has not come back after {} s", kDefaultPatience);
     }
+  }
+}
+
+void Scenario::Spawn(Words& words) {
+  // Straight at the fence, as the waves send most of them.
+  constexpr int kTowardsFence = 180;
+  auto param = std::make_shared<EnemyBuildParam>(Parse<int>(words.Next("the monster group")));
+  const float x = words.NextNumber("x");
+  param->SpawnPosition = Vec3(x, words.NextNumber("y"), 0);
+  param->MoveType = static_cast<int>(FightConst::MoveType::SingleDirect);
+  param->MovePara = kTowardsFence;
+  const std::shared_ptr<IEnemy> enemy = Factory::GetCharacterFactory().CreateEnemy(param);
+  if (!enemy || !enemy->GetGameObject()) {
+    throw Error("monster group {} cannot join the battle", param->SpecID);
+  }
+  // As the waves do: only an elite's bar follows its health.
+  if (enemy->GetCharacterAttr()->Type() == FightConst::CharacterType::Elite) {
+    enemy->InitHpBarAction();
   }
 }
 
@@ -289,6 +315,17 @@ void Scenario::ExpectPref(Words& words) {
 void Scenario::ExpectScene(Words& words) {
   if (Scene::Instance().Name() != words.Next("the name")) {
     throw Error("the scene is '{}'", Scene::Instance().Name());
+  }
+}
+
+void Scenario::ExpectPosition(Words& words) {
+  const std::string path = words.Next("the path");
+  const float x = words.NextNumber("x");
+  const float y = words.NextNumber("y");
+  const float tolerance = words.NextNumber("the tolerance");
+  const Vec3 at = Screen::Single(path)->Position();
+  if (std::abs(at.x - x) > tolerance || std::abs(at.y - y) > tolerance) {
+    throw Error("{} is at ({}, {})", path, at.x, at.y);
   }
 }
 

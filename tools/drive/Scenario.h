@@ -50,6 +50,8 @@ class Scenario : public Tracked {
   void MoveClock(Words& words);
   /// Enters the lobby's scene state again, as the end of a battle does.
   void Home(Words& words);
+  /// Brings an enemy into the running battle.
+  void Spawn(Words& words);
   void Until(Words& words);
   void Tap(Words& words);
   void Press(Words& words);
@@ -69,6 +71,8 @@ class Scenario : public Tracked {
   void ExpectText(Words& words);
   void ExpectPref(Words& words);
   void ExpectScene(Words& words);
+  /// The object's world position, x and y, within the tolerance.
+  void ExpectPosition(Words& words);
   void ExpectError(Words& words);
 
   /// The line being played, as "file:number".

@@ -374,6 +374,12 @@ void CommonEnemyLogic::StopHitEffect(bool stopAll, const std::shared_ptr<Abstrac
   }
 }
 
+void CommonEnemyLogic::ShowHpBar(bool shown) {
+  if (const Ref<HpBarEnemyBase> bar = _view->Object().GetComponentInChildren<HpBarEnemyBase>(Inactive::Include)) {
+    bar->Object().SetActive(shown);
+  }
+}
+
 ActionOf<int, int> CommonEnemyLogic::GetHpBarAction() {
   const Ref<HpBarEnemyBase> bar = _view->Object().GetComponentInChildren<HpBarEnemyBase>(Inactive::Include);
   if (!bar) {

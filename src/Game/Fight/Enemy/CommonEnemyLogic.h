@@ -95,6 +95,8 @@ class CommonEnemyLogic : public LogicOf<CommonEnemyBase, PauseLogic> {
   Vec3 GetHitEffectScale(std::string_view effectName) const;
   /// The rest pose of the kind, once initialised.
   virtual void InitShow() {}
+  /// A falling enemy drops its health bar: a kill by a fixed amount never empties it.
+  void ShowHpBar(bool shown);
 
   Vec3 FlipTrueScale{1};
   Vec3 OriginalScale{1};

@@ -1,6 +1,7 @@
 #include "Game/Fight/Enemy/EnemySkeletalLogic.h"
 
 #include "Engine/Scene/GameObject.h"
+#include "Game/Effect/EffectManager.h"
 #include "Game/Fight/Action/BattleAction.h"
 #include "Game/Fight/Character/IEnemy.h"
 #include "Game/Fight/Character/IRole.h"
@@ -13,6 +14,7 @@ namespace velmarsk {
 namespace {
 
 constexpr std::string_view kEnemyLayer = "Enemy";
+constexpr std::string_view kEffectFolder = "Prefab/Fight/Effect/";
 constexpr float kHurtFill = 0.5f;
 constexpr float kHurtSeconds = 0.1f;
 
@@ -46,6 +48,7 @@ void EnemySkeletalLogic::InitShow() {
   }
   _view->SetRotation(0);
   _curSortingY = 0;
+  ShowHpBar(true);
   if (_view->skeletonModel) {
     _view->skeletonModel->SetSortLayer(kEnemyLayer);
     _view->skeletonModel->SetFillPhase(0);
@@ -97,6 +100,12 @@ void EnemySkeletalLogic::PlayHurtState() {
 }
 
 void EnemySkeletalLogic::ShowDieAnimation(const std::shared_ptr<AbstractWeapon>& /*weapon*/, Action onComplete) {
+  ShowHpBar(false);
+  if (!_view->dieEffect.empty()) {
+    EffectManager::Instance().PlayEffect({.AniResType = AniResType::Particle,
+                                          .Path = std::string(kEffectFolder) + _view->dieEffect,
+                                          .Position = _view->Position()});
+  }
   if (!_view->skeletonModel) {
     if (onComplete) {
       onComplete();

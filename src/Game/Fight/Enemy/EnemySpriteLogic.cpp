@@ -113,6 +113,7 @@ void EnemySpriteLogic::InitShow() {
     }
   }
   _curSortingY = 0;
+  ShowHpBar(true);
   isFollowingToAbove = false;
   isFollowingToDown = false;
 }
@@ -194,6 +195,7 @@ void EnemySpriteLogic::ShowAttAnimation() {
 
 void EnemySpriteLogic::ShowDieAnimation(const std::shared_ptr<AbstractWeapon>& weapon) {
   IsDying = true;
+  ShowHpBar(false);
   if (weapon && weapon->GetWeaponAttr() && IsSwallowingGroup(weapon->GetWeaponAttr()->WeaponGroupId)) {
     DiedMoveToTarget();
   } else {

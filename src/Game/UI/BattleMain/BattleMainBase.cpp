@@ -63,7 +63,9 @@ void BattleMainBase::SetAdButton(bool /*show*/) {
 }
 
 void BattleMainBase::ShowBossName(int groupId) {
-  SetBossName(Tables().TbBattleMonsterGroup[groupId].Name);
+  // The screen only hears of the boss; a group without a row is the spawning's to report, and shows no name here.
+  const cfg::BattleMonsterGroup* group = Tables().TbBattleMonsterGroup.GetOrDefault(groupId);
+  SetBossName(group ? group->Name : std::string());
 }
 
 void BattleMainBase::EventComingState(int groupId) {

@@ -58,11 +58,14 @@ class PlainRole final : public IRole {
   void Put(int slot, std::shared_ptr<AbstractWeapon> weapon) { _weaponMap[slot] = std::move(weapon); }
 };
 
-/// The battle of chapter 1 with its screen, on levels that need 20, 50 and 120 experience in all.
+/// The battle of chapter 1 with its screen, on levels that need 20, 50 and 120 experience in all. Its one long wave
+/// brings no enemy, so that only what a test sends reaches the screen.
 class BattleMainTest : public BattleFixture {
  protected:
   BattleMainTest() {
     AddTable("tbbattlelevelup", "BattleId\tNeedExp\n1\t20\n2\t50\n3\t120\n4\t200");
+    AddTable("tbbattlelevelmain", "Id\tType\tMapRes\tMonster\n1\t1\tZombieArena\t1011|10000|10000");
+    AddTable("tbbattlecreateround", "Id\tTime\tMonster\n1011\t9999\t9000|1|1001|10000|10000");
     Fight().FightParam.Diff = FightParam::kNormal;
     Fight().FightParam.TableId = 1;
     EnterBattle(1);
@@ -170,7 +173,9 @@ TEST_F(BattleMainTest, GoldAddsUpTheGainsWhileKillsAndTimeShowTheirTotals) {
     int seconds;
     std::string text;
   };
-  int elapsed = 0;
+  // Paused, the battle counts no seconds of its own, but the screen still reads the clock every second.
+  Fight().PauseFight();
+  int elapsed = Fight().GetUseTime();
   for (const Case& c : std::vector<Case>{{125, "02:05"}, {6000, "100:00"}}) {
     for (; elapsed < c.seconds; ++elapsed) {
       Fight().IncrTime();
@@ -209,6 +214,10 @@ TEST_F(BattleMainTest, AWarningShowsItsTextAndFadesAwayAndABossSwapsTheBars) {
   EXPECT_TRUE(View().normalBar->IsActiveSelf());
   EXPECT_FALSE(View().bossBar->IsActiveSelf());
   EXPECT_FALSE(View().bossName->Object().IsActiveSelf());
+
+  EventCenter::Instance().Emit<std::vector<int>>(EventId::BATTLE_BOSS_START, {424242});
+  EXPECT_TRUE(View().bossBar->IsActiveSelf()) << "a group without a row still swaps the bars";
+  EXPECT_EQ(View().bossName->TextBase()->GetText(), "");
 }
 
 TEST_F(BattleMainTest, OneFlashOfEachKindAtATimeAndLeavingStopsTheRedEdge) {

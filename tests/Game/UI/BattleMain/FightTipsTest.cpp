@@ -14,10 +14,12 @@ namespace {
 
 using FightConst::FightTipType;
 
-/// Floating numbers in a running battle, with the shipped scatter and criticals at double size.
+/// Floating numbers in a running battle without enemies, with the shipped scatter and criticals at double size.
 class FightTipsTest : public BattleFixture {
  protected:
   FightTipsTest() {
+    AddTable("tbbattlelevelmain", "Id\tType\tMapRes\tMonster\n1\t1\tZombieArena\t1011|10000|10000");
+    AddTable("tbbattlecreateround", "Id\tTime\tMonster\n1011\t9999\t9000|1|1001|10000|10000");
     EnterBattle(1);
     canvas = Fight().BattleUIWorldSpcaceCanvas;
   }
