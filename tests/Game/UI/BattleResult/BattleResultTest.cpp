@@ -1,3 +1,4 @@
+#include "Core/Net/ISocketPack.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Storage/LocalStorage.h"
 #include "Engine/Input/Input.h"
@@ -186,6 +187,40 @@ TEST_F(BattleResultTest, LeavingClosesEveryBattleWindowAndForgetsThoseThatWait) 
   Windows().OpenUI(UIDataInfo::ChapterOpenPop, {kChapter});
   RunFrames(3);
   EXPECT_TRUE(Windows().IsOpen(UIDataInfo::ChapterOpenPop)) << "nothing stale holds the windows back";
+}
+
+TEST_F(BattleResultTest, TheServerSettledFormsShowTheirRepliesRewardsAndPayOnTheWayHome) {
+  ShowResult(true);
+  BattleSettlement::Instance().PayHome();
+  BattleClearedBase& view = *Scene::Instance().FindComponent<BattleClearedBase>();
+  const auto cells = [] { return Screen::Single("BattleCleared/Panel/Rewards/_rewardContent")->ChildCount(); };
+  const auto reply = [](const Json& data) {
+    ISocketPack pack;
+    pack.d = data.dump();
+    return pack;
+  };
+  const int rewardCells = cells();
+
+  // The gold challenge counts the tries left, and hides what only a chapter has.
+  view.GoldChallengeCleared(
+      reply(Json::parse(R"({"battleGold": {"num": 1}, "reward": {"resource": {"1": 300, "2": 0}, "items": []}})")));
+  EXPECT_EQ(User().GoldChallengeTimes, 2);
+  EXPECT_EQ(cells(), rewardCells + 1) << "the gold; an amount of 0 makes no cell";
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_chapterText"));
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_newRecordTip"));
+
+  view.DailyChallengeCleared(reply(Json::parse(R"({"battleDaily": {"MaxPassDiff": 2, "ReceivedReward": [1]}})")));
+  EXPECT_EQ(User().DailyChallenge().MaxPassDiff, 2);
+
+  // The main line's form takes the next chapter from the reply, and pays the reply's level on the way home.
+  User().SetChapter(kChapter);
+  view.MainLevelCleared(reply(Json::parse(R"({"battleLevelMain": {"battleId": 5}, "levelExp": {"level": 3, "exp": 40},
+      "reward": {"resource": {}, "items": [{"itemId": 1040001, "itemCount": 2}]}})")));
+  EXPECT_EQ(User().Chapter(), 5);
+  EXPECT_TRUE(BattleSettlement::Instance().PayHome());
+  EXPECT_EQ(Stored(LocalStorageId::LEVEL), 3);
+  EXPECT_EQ(Stored(LocalStorageId::WinChapter), kChapter);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 /// The role has died in chapter 2, and the server has a revive to give.
