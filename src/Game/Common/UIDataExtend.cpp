@@ -29,6 +29,8 @@ void UIDataExtend::Init() {
   RegisterBattleResultViews();
   RegisterBattleMainViews();
   RegisterSkillChoiceViews();
+  RegisterBattleChestViews();
+  RegisterBattleGuideViews();
 }
 
 }  // namespace velmarsk

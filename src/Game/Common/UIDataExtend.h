@@ -40,5 +40,8 @@ void RegisterSkillChoiceViews();  // SkillChoice: the level-up window, its cards
 
 // The battle's windows.
 void RegisterBattleResultViews();  // BattleResult: result, revive, statistics, pause and attributes
+// The battle chest and the slot machine; the first battle's hints and the drop arrows.
+void RegisterBattleChestViews();
+void RegisterBattleGuideViews();
 
 }  // namespace velmarsk

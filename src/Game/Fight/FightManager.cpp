@@ -4,6 +4,7 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Pool/PoolManager.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Routines.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Common/UIManager.h"
@@ -24,6 +25,7 @@
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
+#include "Game/Scene/GameSceneManager.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Battle/BattleChestAffixesPop.h"
@@ -64,9 +66,15 @@ void FightManager::Initial() {
     ReviveAliensCount = NetManager::Instance().IsOpen() ? 1 : 0;
   }
   CreateSystems();
-  InitNesSystem();
-  StartGame();
-  AfterStartGame();
+  try {
+    InitNesSystem();
+    StartGame();
+    AfterStartGame();
+  } catch (const std::exception& error) {
+    // A level that cannot be read leaves no battle to play: back to the lobby, which releases what was built.
+    Log::Error("The battle {} cannot start: {}", BattleId(), error.what());
+    GameSceneManager::Instance().SetState(SceneName::Home);
+  }
 }
 
 void FightManager::InitNesSystem() {
@@ -126,11 +134,11 @@ void FightManager::Release() {
   if (_mapSystem) {
     _mapSystem->Release();
   }
-  if (_skillChoiceSystem) {
-    _skillChoiceSystem->Release();
-  }
   if (_battleUISystem) {
     _battleUISystem->Release();
+  }
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->Release();
   }
   Routines::Stop(_revival);
   _revival = {};
@@ -170,13 +178,21 @@ void FightManager::PreExitFight() {
     UIManager::Instance().OpenUI(UIDataInfo::BattleRevive);
     return;
   }
+  KillMainRole();
   UIManager::Instance().OpenUI(UIDataInfo::BattleCleared, {false});
 }
 
 void FightManager::ExitFight() {
   PauseFight();
   IsDied = true;
+  KillMainRole();
   UIManager::Instance().OpenUI(UIDataInfo::BattleCleared, {false});
+}
+
+void FightManager::KillMainRole() {
+  if (const std::shared_ptr<IRole> role = GetMainRole()) {
+    role->ExecuteKill(false);
+  }
 }
 
 void FightManager::PauseFight() {

@@ -27,8 +27,8 @@ class IRole;
 class MapSystem;
 class NotificationSystem;
 class RvoSystem;
-class SpawningSystem;
 class SkillChoiceSystem;
+class SpawningSystem;
 class StatisticsSystem;
 class WeaponSystem;
 struct ISocketPack;
@@ -67,9 +67,9 @@ class FightManager : public Singleton<FightManager> {
   CharacterSystem* Characters() const { return _characterSystem.get(); }
   MapSystem* Map() const { return _mapSystem.get(); }
   RvoSystem* Crowd() const { return _rvoSystem.get(); }
+  SkillChoiceSystem* SkillChoice() const { return _skillChoiceSystem.get(); }
   SpawningSystem* Spawning() const { return _spawningSystem.get(); }
   WeaponSystem* Weapons() const { return _weaponSystem.get(); }
-  SkillChoiceSystem* SkillChoice() const { return _skillChoiceSystem.get(); }
   BattleUISystem* BattleUI() const { return _battleUISystem.get(); }
 
   // The life of a battle, in the order in which the battle scene's loop calls them.
@@ -234,6 +234,8 @@ class FightManager : public Singleton<FightManager> {
   void OnMainLevelReply(const ISocketPack& pack);
   void OnGoldLevelReply(const ISocketPack& pack);
   void ShowDailyBattleAffixes();
+  /// The role's end in a defeat: its weapons go and its view is pooled.
+  void KillMainRole();
 
   // In the order of their creation: statistics, characters, spawning, notifications, map, battle screen, drops,
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.

@@ -105,7 +105,7 @@ void FightManager::ShowWeaponRange(int range) {
   }
 }
 
-// The skill choice joins the battle with its window; until then there is nothing to offer.
+// The skill choice.
 
 std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& refreshNum) {
   refreshNum = 0;

@@ -56,7 +56,10 @@ void TakeAllOffers(const OptionList& options) {
       }
     }
   }
-  BattleSelectSkill::ContinueGame();
+  // A window closed meanwhile has already gained its level.
+  if (UIManager::Instance().IsOpen(UIDataInfo::BattleSelectSkill)) {
+    BattleSelectSkill::ContinueGame();
+  }
 }
 
 }  // namespace

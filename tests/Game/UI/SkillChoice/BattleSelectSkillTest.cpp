@@ -54,14 +54,14 @@ class BattleSelectSkillTest : public BattleFixture {
 
   void Open() {
     UIManager::Instance().OpenUI(UIDataInfo::BattleSelectSkill);
-    RunSeconds(0.5f);
+    RunSeconds(0.2f);
   }
 
   void Tap(std::string_view path) {
     Input::SendPointerMove(Screen::PointToPress(path));
     Input::SendPointerButton(true);
     Input::SendPointerButton(false);
-    RunSeconds(0.3f);
+    RunFrames(4);
   }
 
   static std::string CardText(int card, std::string_view part) {
@@ -136,9 +136,10 @@ TEST_F(BattleSelectSkillTest, SkippingGainsTheLevelButResumesOnlyABattleThatNoth
 }
 
 TEST_F(BattleSelectSkillTest, ASkillThatFindsNoFreeSlotIsRefusedAndTheWindowStays) {
-  // Only weapons are offered, and the role's five slots are full.
+  // Only weapons are offered, and the role's five slots are full. The role that the battle builds starts with 7001.
   Start(
       "Id\tName\tDesc\tIcon\tSkillType\tSkillQual\tWeaponGroup\tWeight\tWeaponAdd\n"
+      "7001\tbattle_skill_name_7001\tbattle_skill_desc_7001\tMainGun\tCommonSkill\t1\t1110\t0\t111010\n"
       "1\tbattle_skill_name_7601\tbattle_skill_desc_7601\tBeam\tWeaponSkill\t4\t171\t10\t1710\n"
       "2\tbattle_skill_name_7701\tbattle_skill_desc_7701\tFrostBind\tWeaponSkill\t3\t181\t10\t1810\n");
   for (int slot = 1; slot <= 5; ++slot) {
