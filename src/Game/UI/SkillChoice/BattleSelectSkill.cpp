@@ -12,6 +12,7 @@
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/UITools.h"
+#include "Game/UI/BattleChest/BattlePauseHold.h"
 #include "Game/UI/BattleMain/BattleWeaponSkill.h"
 #include "Game/UI/SkillChoice/ItemBattleSkill.h"
 #include "Game/UI/SkillChoice/ItemLockButton.h"
@@ -23,23 +24,6 @@ using UI::Battle::ItemBattleSkill;
 using OptionList = std::vector<std::shared_ptr<BattleSkillChoiceOption>>;
 
 constexpr std::string_view kWeaponCell = "Prefab/UI/Battle/BattleWeaponSkill";
-
-/// The battle windows that keep the battle waiting while they are open.
-const UIDataInfo* const kHoldingWindows[] = {
-    &UIDataInfo::BattleSelectSkill, &UIDataInfo::BattlePausePop,      &UIDataInfo::BattleCountPop,
-    &UIDataInfo::BattleAttPop,      &UIDataInfo::BattleRevive,        &UIDataInfo::BattleCleared,
-    &UIDataInfo::SlotMachine,       &UIDataInfo::BattleChestSkillPop, &UIDataInfo::BattleChestAffixesPop,
-};
-
-/// Whether the battle may run again now: it is not over, not ending, and no other window waits on it.
-bool NothingElseHoldsTheBattle() {
-  const FightManager& fight = FightManager::Instance();
-  const UIManager& windows = UIManager::Instance();
-  if (!fight.SkillChoiceLife().IsAlive() || fight.IsDied || windows.DisAble) {
-    return false;
-  }
-  return std::ranges::none_of(kHoldingWindows, [&](const UIDataInfo* window) { return windows.IsOpen(*window); });
-}
 
 /// Gives the role every offer, taken ones too, and continues. It is what an ad paid for, so it needs only the battle.
 void TakeAllOffers(const OptionList& options) {
@@ -202,9 +186,7 @@ void BattleSelectSkill::ContinueGame() {
   UIManager::Instance().CloseUI(UIDataInfo::BattleSelectSkill);
   FightManager& fight = FightManager::Instance();
   fight.LevelUp();
-  if (NothingElseHoldsTheBattle()) {
-    fight.ResumeFight();
-  }
+  BattlePauseHold::Release(UIDataInfo::BattleSelectSkill);
 }
 
 void BattleSelectSkill::OnRefreshClick() {
