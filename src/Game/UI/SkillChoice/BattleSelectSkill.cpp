@@ -27,15 +27,14 @@ constexpr std::string_view kWeaponCell = "Prefab/UI/Battle/BattleWeaponSkill";
 
 /// Gives the role every offer, taken ones too, and continues. It is what an ad paid for, so it needs only the battle.
 void TakeAllOffers(const OptionList& options) {
-  FightManager& fight = FightManager::Instance();
-  const std::shared_ptr<IRole> role = fight.GetMainRole();
+  const std::shared_ptr<IRole> role = FightManager::Instance().GetMainRole();
   if (!role) {
     UITools::ShowWarningTip(KeyId::error_tips_buy_skill);
   } else {
-    for (size_t i = 0; i < options.size(); ++i) {
-      const cfg::BattleSkillNew& row = Tables().TbBattleSkillNew[options[i]->Id()];
+    for (const std::shared_ptr<BattleSkillChoiceOption>& option : options) {
+      const cfg::BattleSkillNew& row = Tables().TbBattleSkillNew[option->Id()];
       if (role->AddBattleSkill(row)) {
-        options[i]->IsSold = true;
+        option->IsSold = true;
         EventCenter::Instance().Emit<cfg::BattleSkillNew>(EventId::SelectSkillFinish, row);
       }
     }
@@ -184,8 +183,7 @@ void BattleSelectSkill::AddAllOptionSkill() {
 
 void BattleSelectSkill::ContinueGame() {
   UIManager::Instance().CloseUI(UIDataInfo::BattleSelectSkill);
-  FightManager& fight = FightManager::Instance();
-  fight.LevelUp();
+  FightManager::Instance().LevelUp();
   BattlePauseHold::Release(UIDataInfo::BattleSelectSkill);
 }
 
