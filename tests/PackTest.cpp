@@ -379,6 +379,8 @@ class StandInRole : public IRole {
 class PackBattleTest : public BattleFixture {
  protected:
   PackBattleTest() {
+    // One level and no more: the kills here earn no level-up, whose choice would pause the battle.
+    AddTable("tbbattlelevelup", "BattleId\tNeedExp\n1\t5");
     EnterBattle(1);
     // Its shots would land hits of their own.
     Fight().GetMainRole()->RemoveSelfWeapon();

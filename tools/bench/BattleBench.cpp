@@ -97,6 +97,9 @@ class Battle {
     }
   }
 
+  /// The measured frame; a function of its own, so that a profiler can take it apart from the set-up.
+  [[gnu::noinline]] void Frame() { Run(1); }
+
   /// Fires at the enemies, in turn, until kBullets shots fly.
   void TopUpBullets() {
     const std::vector<std::shared_ptr<IEnemy>> enemies = FightManager::Instance().GetEnemies();
@@ -129,7 +132,7 @@ void BattleFrame(benchmark::State& state) {
     state.PauseTiming();
     battle.TopUpBullets();
     state.ResumeTiming();
-    battle.Run(1);
+    battle.Frame();
   }
   state.counters["enemies"] = static_cast<double>(FightManager::Instance().GetEnemyCount());
   state.counters["bullets"] = static_cast<double>(FightManager::Instance().Weapons()->ProjectileCount());

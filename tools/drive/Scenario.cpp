@@ -13,6 +13,7 @@
 #include "Game/Fight/Builder/CharacterBuildParam.h"
 #include "Game/Fight/Builder/CharacterFactory.h"
 #include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Drop/DropElementFactory.h"
 #include "Game/Fight/Factory/Factory.h"
 #include "Game/Fight/FightConst.h"
 #include "Game/Scene/GameSceneManager.h"
@@ -106,6 +107,7 @@ void Scenario::Run(Words& words) {
       {"clock", &Scenario::MoveClock, false},
       {"home", &Scenario::Home, true},
       {"spawn", &Scenario::Spawn, true},
+      {"drop", &Scenario::Drop, true},
       {"until", &Scenario::Until, true},
       {"tap", &Scenario::Tap, true},
       {"press", &Scenario::Press, true},
@@ -211,6 +213,15 @@ void Scenario::Spawn(Words& words) {
   // As the waves do: only an elite's bar follows its health.
   if (enemy->GetCharacterAttr()->Type() == FightConst::CharacterType::Elite) {
     enemy->InitHpBarAction();
+  }
+}
+
+void Scenario::Drop(Words& words) {
+  const int element = Parse<int>(words.Next("the element"));
+  const float x = words.NextNumber("x");
+  const Vec3 position(x, words.NextNumber("y"), 0);
+  if (!Factory::GetDropElementFactory().CreateDropItem(element, position)) {
+    throw Error("element {} cannot drop", element);
   }
 }
 

@@ -52,6 +52,7 @@ class Scenario : public Tracked {
   void Home(Words& words);
   /// Brings an enemy into the running battle.
   void Spawn(Words& words);
+  void Drop(Words& words);
   void Until(Words& words);
   void Tap(Words& words);
   void Press(Words& words);

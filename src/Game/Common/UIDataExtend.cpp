@@ -27,6 +27,9 @@ void UIDataExtend::Init() {
   RegisterFightRoleViews();
   RegisterFightDropViews();
   RegisterBattleMainViews();
+  RegisterSkillChoiceViews();
+  RegisterBattleChestViews();
+  RegisterBattleGuideViews();
 }
 
 }  // namespace velmarsk

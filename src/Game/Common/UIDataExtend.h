@@ -36,5 +36,10 @@ void RegisterFightRoleViews();    // Role, Mimic: the role, its collider binding
 void RegisterFightWeaponViews();  // Weapon, Bullet: weapon nodes and bullets
 void RegisterFightDropViews();    // Drop: pickups
 void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
+void RegisterSkillChoiceViews();  // SkillChoice: the level-up window, its cards, lock toggles and skill rows
+
+// The battle chest and the slot machine; the first battle's hints and the drop arrows.
+void RegisterBattleChestViews();
+void RegisterBattleGuideViews();
 
 }  // namespace velmarsk

@@ -4,6 +4,7 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Pool/PoolManager.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Routines.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Common/UIManager.h"
@@ -19,10 +20,12 @@
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/NotificationSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
+#include "Game/Scene/GameSceneManager.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Battle/BattleChestAffixesPop.h"
@@ -55,6 +58,7 @@ void FightManager::CreateSystems() {
   _dropElementSystem = std::make_unique<DropElementSystem>(*this);
   _weaponSystem = std::make_unique<WeaponSystem>(*this);
   _rvoSystem = std::make_unique<RvoSystem>(*this);
+  _skillChoiceSystem = std::make_unique<SkillChoiceSystem>(*this);
 }
 
 void FightManager::Initial() {
@@ -62,9 +66,15 @@ void FightManager::Initial() {
     ReviveAliensCount = NetManager::Instance().IsOpen() ? 1 : 0;
   }
   CreateSystems();
-  InitNesSystem();
-  StartGame();
-  AfterStartGame();
+  try {
+    InitNesSystem();
+    StartGame();
+    AfterStartGame();
+  } catch (const std::exception& error) {
+    // A level that cannot be read leaves no battle to play: back to the lobby, which releases what was built.
+    Log::Error("The battle {} cannot start: {}", BattleId(), error.what());
+    GameSceneManager::Instance().SetState(SceneName::Home);
+  }
 }
 
 void FightManager::InitNesSystem() {
@@ -127,6 +137,9 @@ void FightManager::Release() {
   if (_battleUISystem) {
     _battleUISystem->Release();
   }
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->Release();
+  }
   Routines::Stop(_revival);
   _revival = {};
   PoolManager::Instance().Clear();
@@ -165,13 +178,21 @@ void FightManager::PreExitFight() {
     UIManager::Instance().OpenUI(UIDataInfo::BattleRevive);
     return;
   }
+  KillMainRole();
   UIManager::Instance().OpenUI(UIDataInfo::BattleCleared, {false});
 }
 
 void FightManager::ExitFight() {
   PauseFight();
   IsDied = true;
+  KillMainRole();
   UIManager::Instance().OpenUI(UIDataInfo::BattleCleared, {false});
+}
+
+void FightManager::KillMainRole() {
+  if (const std::shared_ptr<IRole> role = GetMainRole()) {
+    role->ExecuteKill(false);
+  }
 }
 
 void FightManager::PauseFight() {

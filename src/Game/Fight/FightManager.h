@@ -27,6 +27,7 @@ class IRole;
 class MapSystem;
 class NotificationSystem;
 class RvoSystem;
+class SkillChoiceSystem;
 class SpawningSystem;
 class StatisticsSystem;
 class WeaponSystem;
@@ -66,6 +67,7 @@ class FightManager : public Singleton<FightManager> {
   CharacterSystem* Characters() const { return _characterSystem.get(); }
   MapSystem* Map() const { return _mapSystem.get(); }
   RvoSystem* Crowd() const { return _rvoSystem.get(); }
+  SkillChoiceSystem* SkillChoice() const { return _skillChoiceSystem.get(); }
   SpawningSystem* Spawning() const { return _spawningSystem.get(); }
   WeaponSystem* Weapons() const { return _weaponSystem.get(); }
   BattleUISystem* BattleUI() const { return _battleUISystem.get(); }
@@ -208,6 +210,11 @@ class FightManager : public Singleton<FightManager> {
   void SetSkillOptionLock(int skillId, bool isLock);
   void SetAllSkillAdSuc();
   bool GetAllSkillAdSuc() const;
+  /// The same skill can be offered in two positions, so the window marks its cards by position.
+  void MackSoldSkillOptionAt(int position);
+  void SetSkillOptionLockAt(int position, bool isLock);
+  /// Owner for the rewards of the choice's ads; over once the battle is released, and also without the system.
+  Lifetime SkillChoiceLife() const;
 
   velmarsk::FightParam FightParam;
   /// The battle camera's object.
@@ -227,6 +234,8 @@ class FightManager : public Singleton<FightManager> {
   void OnMainLevelReply(const ISocketPack& pack);
   void OnGoldLevelReply(const ISocketPack& pack);
   void ShowDailyBattleAffixes();
+  /// The role's end in a defeat: its weapons go and its view is pooled.
+  void KillMainRole();
 
   // In the order of their creation: statistics, characters, spawning, notifications, map, battle screen, drops,
   // weapons, crowd avoidance, skill choice. Each joins here, as a std::unique_ptr, with the code that builds it.
@@ -239,6 +248,7 @@ class FightManager : public Singleton<FightManager> {
   std::unique_ptr<DropElementSystem> _dropElementSystem;
   std::unique_ptr<WeaponSystem> _weaponSystem;
   std::unique_ptr<RvoSystem> _rvoSystem;
+  std::unique_ptr<SkillChoiceSystem> _skillChoiceSystem;
 
   /// The wait of a revive, which ends with the battle.
   Lifetime _revival;

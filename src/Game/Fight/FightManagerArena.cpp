@@ -3,6 +3,7 @@
 #include "Game/Fight/Systems/BattleUISystem.h"
 #include "Game/Fight/Systems/MapSystem.h"
 #include "Game/Fight/Systems/RvoSystem.h"
+#include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Fight/Systems/SpawningSystem.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/User/UserManager.h"
@@ -104,22 +105,56 @@ void FightManager::ShowWeaponRange(int range) {
   }
 }
 
-// The skill choice joins the battle with its window; until then there is nothing to offer.
+// The skill choice.
 
-std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& /*refreshNum*/) {
-  return {};
+std::vector<std::shared_ptr<BattleSkillChoiceOption>> FightManager::RefreshCanSelectSkillOptions(int& refreshNum) {
+  refreshNum = 0;
+  return _skillChoiceSystem ? _skillChoiceSystem->RefreshCanSelectSkillOptions(refreshNum)
+                            : std::vector<std::shared_ptr<BattleSkillChoiceOption>>{};
 }
 
-void FightManager::MackSoldSkillOption(int /*skillId*/) {}
+void FightManager::MackSoldSkillOption(int skillId) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->MackSoldSkillOption(skillId);
+  }
+}
 
-void FightManager::UnlockAllSkillOption() {}
+void FightManager::UnlockAllSkillOption() {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->UnlockAllSkillOption();
+  }
+}
 
-void FightManager::SetSkillOptionLock(int /*skillId*/, bool /*isLock*/) {}
+void FightManager::SetSkillOptionLock(int skillId, bool isLock) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->SetSkillOptionLock(skillId, isLock);
+  }
+}
 
-void FightManager::SetAllSkillAdSuc() {}
+void FightManager::MackSoldSkillOptionAt(int position) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->MackSoldSkillOptionAt(position);
+  }
+}
+
+void FightManager::SetSkillOptionLockAt(int position, bool isLock) {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->SetSkillOptionLockAt(position, isLock);
+  }
+}
+
+void FightManager::SetAllSkillAdSuc() {
+  if (_skillChoiceSystem) {
+    _skillChoiceSystem->IsGetAllSkillAdSuc = true;
+  }
+}
 
 bool FightManager::GetAllSkillAdSuc() const {
-  return true;
+  return !_skillChoiceSystem || _skillChoiceSystem->IsGetAllSkillAdSuc;
+}
+
+Lifetime FightManager::SkillChoiceLife() const {
+  return _skillChoiceSystem ? _skillChoiceSystem->BattleLife() : Lifetime{};
 }
 
 }  // namespace velmarsk

@@ -1,14 +1,16 @@
 #include <memory>
 
 #include "Engine/Animation/BoneFollower.h"
+#include "Engine/Base/Time.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Joystick.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Game/Fight/Attributes/ICharacterAttr.h"
 #include "Game/Fight/Buff/BaseBattleBuff.h"
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Role/RoleSkeletonModel.h"
-#include "Game/Joystick/VirtualInputManager.h"
 #include "Support/BattleFixture.h"
 
 namespace velmarsk {
@@ -30,15 +32,24 @@ class RoleMovementTest : public BattleFixture {
     body = Scene::Instance().Find("MimicZombie/Body");
     initialScale = body->LocalScale();
   }
-  ~RoleMovementTest() override { VirtualInputManager::Instance().Reset(); }
 
-  /// Half a second with the stick held that way, from `from`.
+  /// Half a second with the battle screen's stick pulled that way, from `from`. The first step after the pull still
+  /// has the stick at rest.
   Vec3 Walk(Vec2 from, Vec2 stick) {
     role->GetGameObject()->SetPosition(Vec3(from, 0));
-    VirtualInputManager::Instance().SetStick(stick);
+    const Ref<Joystick> joystick = Scene::Instance().FindComponent<Joystick>();
+    PointerEvent event{.position = Vec2(960, 540)};
+    joystick->OnPointerDown(event);
+    event.position += stick * 200.0f;
+    joystick->OnDrag(event);
     RunSeconds(0.5f);
+    joystick->OnPointerUp(event);
+    RunFrames();
     return role->GetGameObject()->Position();
   }
+
+  /// The distance of half a second less one fixed step.
+  float Reach() const { return role->GetCharacterAttr()->NowMoveSpeed * (0.5f - Time::kFixedStep); }
 
   std::shared_ptr<IRole> role;
   Ref<GameObject> body;
@@ -50,7 +61,7 @@ TEST_F(RoleMovementTest, TheRoleWalksBySpeedTurnsOnlySidewaysAndStopsAtWalls) {
   ASSERT_GT(speed, 0);
 
   Vec3 end = Walk(Vec2(0), Vec2(0, 1));
-  EXPECT_NEAR(end.y, speed * 0.5f, 1e-3f);
+  EXPECT_NEAR(end.y, Reach(), speed * Time::kFixedStep);
   EXPECT_NEAR(end.x, 0, 1e-4f);
   EXPECT_EQ(body->LocalScale(), initialScale) << "straight up keeps the facing";
 
@@ -69,7 +80,7 @@ TEST_F(RoleMovementTest, TheRoleWalksBySpeedTurnsOnlySidewaysAndStopsAtWalls) {
 
   // A wall farther than two units ahead does not slow the step.
   end = Walk(Vec2(-10, 0), Vec2(-1, 0));
-  EXPECT_NEAR(end.x, -10 - speed * 0.5f, 1e-3f);
+  EXPECT_NEAR(end.x, -10 - Reach(), speed * Time::kFixedStep);
 }
 
 TEST_F(RoleMovementTest, AFrozenRoleNeitherMovesNorTurns) {

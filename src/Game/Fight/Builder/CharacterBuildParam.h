@@ -26,7 +26,7 @@ struct CharacterBuildParam {
 
 /// An enemy of a spawn entry.
 struct EnemyBuildParam : CharacterBuildParam {
-  /// The asset is the monster group's Skeletal. Throws when the group has no row.
+  /// The asset is the monster group's Skeletal; empty when the group has no row.
   explicit EnemyBuildParam(int enemyId);
 
   int GroupId = 0;

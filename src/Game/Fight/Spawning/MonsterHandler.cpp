@@ -65,7 +65,7 @@ bool NormalMonsterHandler::IsFinished() {
 }
 
 void NormalMonsterHandler::ShowWarning(Vec3 position) {
-  EffectManager::Instance().PlayEffect({.AniResType = AniResType::Particle,
+  EffectManager::Instance().PlayEffect({.AniResType = AniResType::Animator,
                                         .Path = std::string(kSpawnMarker),
                                         .Position = position,
                                         .MaxDuration = kSpawnMarkerSeconds});

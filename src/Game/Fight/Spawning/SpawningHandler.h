@@ -11,7 +11,7 @@ class MonsterHandler;
 class SpawningSystem;
 
 /// Acts for one due spawn entry once a tick: decides whether to skip, and places the tick's units.
-class SpawningHandler {
+class SpawningHandler : public std::enable_shared_from_this<SpawningHandler> {
  public:
   SpawningHandler(SpawningSystem& system, std::shared_ptr<SpawningInfo> info)
       : _system(system), _info(std::move(info)) {}

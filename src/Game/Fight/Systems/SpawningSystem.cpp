@@ -1,6 +1,7 @@
 #include "Game/Fight/Systems/SpawningSystem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Core/Event/EventCenter.h"
 #include "Data/Rows/BattleLevels.h"
 #include "Engine/Base/Error.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Common/UIManager.h"
@@ -32,17 +34,17 @@ constexpr float kVictoryTestSeconds = 1;
 constexpr int kVictoryTestTimes = std::numeric_limits<int>::max();
 constexpr int kSkipSeconds = 5;
 
-/// "Monster" or "Element", or their numbers.
+/// "Monster" or "Element", or a number. Any other text is the kind of none, which no handler serves.
 SpawningType ParseSpawningType(std::string_view text) {
-  const std::string_view trimmed = Trim(text);
-  if (trimmed == "Monster" || trimmed == "1") {
+  if (text == "Monster") {
     return SpawningType::Monster;
   }
-  if (trimmed == "Element" || trimmed == "2") {
+  if (text == "Element") {
     return SpawningType::Element;
   }
-  // An unknown kind gets no handler; the number keeps it apart from both.
-  return static_cast<SpawningType>(GameTool::ParseInt(trimmed));
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? static_cast<SpawningType>(number) : SpawningType{};
 }
 
 std::vector<std::string_view> Fields(std::string_view entry, size_t count, std::string_view where) {
@@ -192,15 +194,25 @@ void SpawningSystem::AddCounter() {
   const int end = std::min(_spawningIndex + kHandlersPerStep, static_cast<int>(_spawningHandlers.size()));
   for (; _spawningIndex < end; ++_spawningIndex) {
     const std::shared_ptr<SpawningHandler> handler = _spawningHandlers[static_cast<size_t>(_spawningIndex)];
-    if (!handler->CheckSpawningCondition()) {
-      handler->Spawning();
-    }
-    ++handler->Info().Counter;
-    if (handler->IsFinished()) {
+    try {
+      Step(*handler);
+    } catch (const std::exception& error) {
+      // A rule that cannot be placed is dropped, so that it neither stalls the batch nor comes back each second.
+      Log::Error("The spawn rule {} is skipped: {}", handler->Info().CreateMonsterTable->Id, error.what());
       handler->Release();
-    } else {
-      _waitSpawningHandlers.push_back(handler);
     }
+  }
+}
+
+void SpawningSystem::Step(SpawningHandler& handler) {
+  if (!handler.CheckSpawningCondition()) {
+    handler.Spawning();
+  }
+  ++handler.Info().Counter;
+  if (handler.IsFinished()) {
+    handler.Release();
+  } else {
+    _waitSpawningHandlers.push_back(handler.shared_from_this());
   }
 }
 

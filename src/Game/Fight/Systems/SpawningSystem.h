@@ -65,6 +65,8 @@ class SpawningSystem : public IFightSystem {
   void AddSpawning(int battleId);
   void StartNextRoundSpawning();
   void AddCounter();
+  /// One handler's turn: its units unless it skips, its counter, and back to wait unless it is finished.
+  void Step(SpawningHandler& handler);
   void IncrTime();
   /// The victory test: a battle timer that waits until no enemy is left.
   void SpawningEnd();

@@ -1,0 +1,231 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Event/EventCenter.h"
+#include "Core/Load/LoadManager.h"
+#include "Core/Text/LocalManager.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Screenshot.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Common/UIManager.h"
+#include "Game/Fight/Attributes/IAttrStrategy.h"
+#include "Game/Fight/Attributes/RoleAttr.h"
+#include "Game/Fight/Attributes/WeaponAttribute.h"
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/Systems/SkillChoiceSystem.h"
+#include "Game/Table/TableManager.h"
+#include "Game/UI/SkillChoice/ItemBattleSkill.h"
+#include "Game/UI/SkillChoice/ItemSkillBannerBase.h"
+#include "Game/User/UserManager.h"
+#include "Support/BattleFixture.h"
+#include "Support/SkillRole.h"
+#include "drive/Screen.h"
+
+namespace velmarsk {
+namespace {
+
+using ::testing::Not;
+using UI::Battle::ItemBattleSkill;
+
+/// The level-up window over a running battle, whose role stands at the origin with the Searing Beam in slot 1.
+class BattleSelectSkillTest : public BattleFixture {
+ protected:
+  /// `skills` covers the skill table when it is not empty.
+  void Start(std::string_view skills = "") {
+    if (!skills.empty()) {
+      AddTable("tbbattleskillnew", skills);
+    }
+    EnterBattle(1);
+    _role = std::make_shared<SkillRole>();
+    _role->SetGameObject(Spawn(R"(<Object name="Role"/>)"));
+    auto attr = std::make_shared<RoleAttr>();
+    attr->AttrStrategy = std::make_unique<RoleAttrStrategy>();
+    attr->SetLevelNow(1);
+    attr->SetRoleAttrWithId(1001);
+    _role->SetCharacterAttr(attr);
+    Fight().SetMainRole(_role);
+    EventCenter::Instance().On<cfg::BattleSkillNew>(
+        EventId::SelectSkillFinish, {this, [this](const cfg::BattleSkillNew& row) { _finished.push_back(row.Id); }});
+  }
+
+  void Open() {
+    UIManager::Instance().OpenUI(UIDataInfo::BattleSelectSkill);
+    RunSeconds(0.2f);
+  }
+
+  void Tap(std::string_view path) {
+    Input::SendPointerMove(Screen::PointToPress(path));
+    Input::SendPointerButton(true);
+    Input::SendPointerButton(false);
+    RunFrames(4);
+  }
+
+  static std::string CardText(int card, std::string_view part) {
+    return Screen::TextOf(*Screen::Single(fmt::format("BattleSelectSkill/Cards/Card{}/CardRoot/{}", card, part)));
+  }
+  static bool Shows(std::string_view path) { return !Screen::VisibleAt(path).empty(); }
+  static const SkillChoiceSystem::OptionList& Offers() { return Fight().SkillChoice()->Options(); }
+  static bool WindowOpen() { return UIManager::Instance().IsOpen(UIDataInfo::BattleSelectSkill); }
+
+  std::shared_ptr<SkillRole> _role;
+  std::vector<int> _finished;
+};
+
+TEST_F(BattleSelectSkillTest, ALockedOfferSurvivesTheRedrawAndATakeGivesTheSkillAndOneLevel) {
+  Start();
+  ASSERT_TRUE(_role->AddBattleSkill(Tables().TbBattleSkillNew[7601]));
+  const int level = Fight().LevelNow();
+  Open();
+  EXPECT_TRUE(Fight().IsPause);
+  ASSERT_EQ(Offers().size(), 3u);
+  for (int card = 1; card <= 3; ++card) {
+    SCOPED_TRACE(card);
+    const cfg::BattleSkillNew& row = Tables().TbBattleSkillNew[Offers()[card - 1]->Id()];
+    EXPECT_EQ(CardText(card, "_nameText"), LocalManager::GetText(row.Name));
+    EXPECT_THAT(CardText(card, "skillDesc"), Not(HasSubstr("{0}")));
+    EXPECT_THAT(CardText(card, "skillDesc"), Not(HasSubstr("battle_skill")));
+  }
+  EXPECT_TRUE(Shows("BattleSelectSkill/Weapons/Slots/Slot1/BattleWeaponSkill/Icon"))
+      << "the beam's cell sits in slot 1";
+  EXPECT_TRUE(Shows("BattleSelectSkill/ADButtonGetAll"));
+  EXPECT_FALSE(Shows("BattleSelectSkill/ADButtonGetAllGray"));
+
+  Tap("BattleSelectSkill/Locks/Lock2");
+  EXPECT_TRUE(Shows("BattleSelectSkill/Cards/Card2/CardRoot/Lock"));
+  EXPECT_TRUE(Offers()[1]->IsLock);
+  TakeScreenshot().SavePng("skill-choice.png");
+
+  const auto before = Offers();
+  Tap("BattleSelectSkill/RefreshButton");
+  EXPECT_EQ(Offers()[1], before[1]);
+  EXPECT_NE(Offers()[0], before[0]);
+  EXPECT_NE(Offers()[2], before[2]);
+  EXPECT_EQ(CardText(1, "_nameText"), LocalManager::GetText(Tables().TbBattleSkillNew[Offers()[0]->Id()].Name));
+
+  const int taken = Offers()[0]->Id();
+  Tap("BattleSelectSkill/Cards/Card1/CardRoot/bg");
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_EQ(_finished, std::vector<int>{taken});
+  EXPECT_EQ(_role->GetSkills().back()->Id, taken);
+  EXPECT_TRUE(Offers()[0]->IsSold);
+  EXPECT_FALSE(Offers()[1]->IsLock) << "a take lets every lock go";
+  EXPECT_EQ(Fight().LevelNow(), level + 1);
+  EXPECT_FALSE(Fight().IsPause);
+}
+
+TEST_F(BattleSelectSkillTest, SkippingGainsTheLevelButResumesOnlyABattleThatNothingElseHolds) {
+  Start();
+  const int level = Fight().LevelNow();
+  Open();
+  Tap("BattleSelectSkill/Start");
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_EQ(Fight().LevelNow(), level + 1);
+  EXPECT_FALSE(Fight().IsPause);
+  EXPECT_TRUE(_finished.empty());
+
+  Open();
+  Fight().IsDied = true;
+  Tap("BattleSelectSkill/Start");
+  EXPECT_EQ(Fight().LevelNow(), level + 2);
+  EXPECT_TRUE(Fight().IsPause) << "a dead role's battle stays stopped";
+  Fight().IsDied = false;
+}
+
+TEST_F(BattleSelectSkillTest, ASkillThatFindsNoFreeSlotIsRefusedAndTheWindowStays) {
+  // Only weapons are offered, and the role's five slots are full. The role that the battle builds starts with 7001.
+  Start(
+      "Id\tName\tDesc\tIcon\tSkillType\tSkillQual\tWeaponGroup\tWeight\tWeaponAdd\n"
+      "7001\tbattle_skill_name_7001\tbattle_skill_desc_7001\tMainGun\tCommonSkill\t1\t1110\t0\t111010\n"
+      "1\tbattle_skill_name_7601\tbattle_skill_desc_7601\tBeam\tWeaponSkill\t4\t171\t10\t1710\n"
+      "2\tbattle_skill_name_7701\tbattle_skill_desc_7701\tFrostBind\tWeaponSkill\t3\t181\t10\t1810\n");
+  for (int slot = 1; slot <= 5; ++slot) {
+    auto weapon = std::make_shared<IdleWeapon>();
+    weapon->SetWeaponAttr(std::make_shared<WeaponAttribute>(1710));
+    _role->PutInSlot(slot, weapon);
+  }
+  Open();
+  EXPECT_FALSE(Shows("BattleSelectSkill/Cards/Card3")) << "two eligible skills make two cards";
+  EXPECT_FALSE(Shows("BattleSelectSkill/Locks/Lock3"));
+  Tap("BattleSelectSkill/Cards/Card2/CardRoot/bg");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(WindowOpen());
+  EXPECT_TRUE(Shows("BattleSelectSkill/Cards/Card2/CardRoot"));
+  EXPECT_FALSE(Offers()[1]->IsSold);
+  EXPECT_TRUE(_finished.empty());
+  EXPECT_TRUE(_role->GetSkills().empty());
+}
+
+TEST_F(BattleSelectSkillTest, TakeAllIsSpentAtThePressAndPaysEveryOfferWhenTheAdDoes) {
+  Start();
+  Open();
+  Tap("BattleSelectSkill/ADButtonGetAll");  // No ad is ready, so none completes.
+  EXPECT_TRUE(WindowOpen());
+  EXPECT_TRUE(Fight().GetAllSkillAdSuc());
+  EXPECT_TRUE(Shows("BattleSelectSkill/ADButtonGetAllGray"));
+  EXPECT_FALSE(Shows("BattleSelectSkill/ADButtonGetAll"));
+  Tap("BattleSelectSkill/Start");
+  Open();
+  EXPECT_TRUE(Shows("BattleSelectSkill/ADButtonGetAllGray")) << "spent for the rest of the battle";
+  Tap("BattleSelectSkill/Start");
+
+  Fight().SkillChoice()->IsGetAllSkillAdSuc = false;
+  UserManager::Instance().SetIsAdFree(true);
+  const int level = Fight().LevelNow();
+  Open();
+  std::vector<int> offered;
+  for (const auto& offer : Offers()) {
+    offered.push_back(offer->Id());
+  }
+  Tap("BattleSelectSkill/ADButtonGetAll");
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_EQ(_finished, offered);
+  EXPECT_EQ(Fight().LevelNow(), level + 1);
+  EXPECT_FALSE(Fight().IsPause);
+}
+
+TEST_F(BattleSelectSkillTest, TheDescriptionShowsTheFirstAttributeInItsUnit) {
+  Start();
+  struct Case {
+    std::string attributes;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"1015|2500", "25%"},
+      {"1015|250", "2.5%"},
+      {"1012|2", "2"},
+      {"1011|-100", "-0.1"},
+      {"1017|1,1015|3000", "1"},
+      {"1015|3000|1012|1", "30%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    cfg::BattleSkillNew row;
+    row.Attributes = c.attributes;
+    EXPECT_EQ(ItemBattleSkill::DescArgument(row), c.shown);
+  }
+  cfg::BattleSkillNew broken;
+  broken.Attributes = "1015";
+  EXPECT_THAT(ErrorOf([&] { ItemBattleSkill::DescArgument(broken); }), HasSubstr("1015"));
+}
+
+TEST_F(BattleSelectSkillTest, ADamageRowShowsTheSkillItsDamageAndItsShare) {
+  Start();
+  const Ref<GameObject> row = Instantiate(LoadManager::Instance().Load<Template>("Prefab/UI/Battle/ItemSkillBanner"),
+                                          UIManager::Instance().TopLayer);
+  RunFrames();
+  const Ref<ItemSkillBannerBase> view = row->GetComponent<ItemSkillBannerBase>();
+  view->Init(7601, 12345, 0.256f);
+  EXPECT_EQ(view->_skillNameText->GetText(), "Searing Beam");
+  EXPECT_EQ(view->_skillDamageText->GetText(), "12.3K");
+  EXPECT_EQ(view->_ratioText->GetText(), "25.60%");
+  EXPECT_FLOAT_EQ(view->_filledImage->fillAmount, 0.256f);
+  EXPECT_TRUE(view->_skillIcon->sprite);
+}
+
+}  // namespace
+}  // namespace velmarsk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Fight/Character/IRole.h"
+#include "Game/Fight/Weapon/AbstractWeapon.h"
+
+namespace velmarsk {
+
+/// A role that stands still and feels nothing, so that a test can give it skills and weapons by hand or through the
+/// real AddBattleSkill.
+class SkillRole : public IRole {
+ public:
+  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
+  void DoPlayHitSound(std::string_view) override {}
+  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
+  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
+  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
+  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
+  void DealDamage(int, FightConst::FightTipType) override {}
+  void UpdateRvoMaxSpeed(float) override {}
+  void DoPlayKilledSound() override {}
+  void DoShowKilledEffect() override {}
+  void OnUpdate() override {}
+
+  /// Counts as taken without any of its effects.
+  void Hold(const cfg::BattleSkillNew& skill) { _battleSkills.push_back(&skill); }
+  void PutInSlot(int slot, std::shared_ptr<AbstractWeapon> weapon) { _weaponMap[slot] = std::move(weapon); }
+};
+
+/// A weapon that never fires.
+class IdleWeapon : public AbstractWeapon {
+ public:
+  void FireCreateOnce(Vec3, float, const std::shared_ptr<ICharacter>&) override {}
+};
+
+}  // namespace velmarsk
