@@ -13,13 +13,17 @@ BattleFixture::~BattleFixture() {
   }
 }
 
-void BattleFixture::EnterBattle(int levelId) {
+void BattleFixture::StartOnce() {
   if (!_started) {
     StartFramework();
     // The player's attack, health and speed, as the lobby has them after its start.
     UserBuffAttributeManager::Instance().Init();
     _started = true;
   }
+}
+
+void BattleFixture::EnterBattle(int levelId) {
+  StartOnce();
   Fight().FightParam.FightLevelID = levelId;
   Scene::Instance().Load("Fight");
   // The scene arrives at the start of a frame, the battle starts with it and the arena a frame later.

@@ -16,6 +16,8 @@ class BattleFixture : public GameTest {
 
   /// Starts the framework unless started, then enters the battle scene of that TbBattleLevelMain row.
   void EnterBattle(int levelId = 1);
+  /// Starts the framework unless started, for what must be there before the battle, such as the player.
+  void StartOnce();
   static FightManager& Fight();
   /// An object at `position` with a circle collider of radius 0.5 on that physics layer.
   Ref<GameObject> SpawnBody(std::string_view layer, Vec2 position);

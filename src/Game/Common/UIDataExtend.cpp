@@ -26,6 +26,7 @@ void UIDataExtend::Init() {
   RegisterFightEnemyViews();
   RegisterFightRoleViews();
   RegisterFightDropViews();
+  RegisterBattleResultViews();
   RegisterBattleMainViews();
   RegisterSkillChoiceViews();
   RegisterBattleChestViews();

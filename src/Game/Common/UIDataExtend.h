@@ -38,6 +38,8 @@ void RegisterFightDropViews();    // Drop: pickups
 void RegisterFightBulletViews();  // Bullet: bullet bodies, beams and their animation models
 void RegisterSkillChoiceViews();  // SkillChoice: the level-up window, its cards, lock toggles and skill rows
 
+// The battle's windows.
+void RegisterBattleResultViews();  // BattleResult: result, revive, statistics, pause and attributes
 // The battle chest and the slot machine; the first battle's hints and the drop arrows.
 void RegisterBattleChestViews();
 void RegisterBattleGuideViews();

@@ -1,5 +1,6 @@
 #include "Game/Common/UIManager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "Core/Load/LoadManager.h"
@@ -34,6 +35,13 @@ void UIManager::Open(UIData request) {
 
 bool UIManager::IsOpen(const UIDataInfo& dataInfo) const {
   return _dataPool.contains(dataInfo.Name) || _loadingPool.contains(dataInfo.Name);
+}
+
+bool UIManager::IsQueued(const UIDataInfo& dataInfo) const {
+  return std::ranges::any_of(_uiLinkedList, [&](const auto& queue) {
+    return std::ranges::any_of(queue.second,
+                               [&](const UIData& request) { return request.DataInfo->Name == dataInfo.Name; });
+  });
 }
 
 bool UIManager::CheckUnAbleOpen(const UIData& request) {
@@ -125,6 +133,18 @@ void UIManager::CloseAllUI() {
   // What a close callback grants must not be lost to a jump.
   for (const auto& [name, window] : closing) {
     window.onClose.CallGuarded(name);
+  }
+}
+
+void UIManager::DropRequests(const UIDataInfo& dataInfo) {
+  _loadingPool.erase(dataInfo.Name);
+  for (auto queue = _uiLinkedList.begin(); queue != _uiLinkedList.end();) {
+    std::erase_if(queue->second, [&](const UIData& request) { return request.DataInfo->Name == dataInfo.Name; });
+    queue = queue->second.empty() ? _uiLinkedList.erase(queue) : std::next(queue);
+  }
+  // A window that was loading was the current one, and must not hold back the requests of its level.
+  if (CurrentUIDataInfo && CurrentUIDataInfo->Name == dataInfo.Name && !_dataPool.contains(dataInfo.Name)) {
+    CurrentUIDataInfo = getTopUIDataInfo(dataInfo);
   }
 }
 

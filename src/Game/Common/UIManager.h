@@ -38,6 +38,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void CloseUI(const UIDataInfo& dataInfo);
   /// Also forgets the windows that are loading or waiting.
   void CloseAllUI();
+  /// Forgets the requests for that window that are loading or waiting, without their close callbacks. An open one
+  /// stays open.
+  void DropRequests(const UIDataInfo& dataInfo);
 
   // These only line a request up; the next close opens it.
   void AddToLastOpenUI(const UIDataInfo& dataInfo, Arguments para = {}) { Enqueue({&dataInfo, std::move(para)}); }
@@ -45,6 +48,8 @@ class UIManager : public MonoSingleton<UIManager> {
 
   /// Open or loading.
   bool IsOpen(const UIDataInfo& dataInfo) const;
+  /// Whether a request for that window waits in a queue.
+  bool IsQueued(const UIDataInfo& dataInfo) const;
   /// The topmost window of the base layer other than `dataInfo`; null when there is none.
   const UIDataInfo* getTopUIDataInfo(const UIDataInfo& dataInfo) const;
 

@@ -1,6 +1,7 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Net/NetManager.h"
 #include "Engine/Input/Input.h"
+#include "Game/Common/UIManager.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
 #include "Support/BattleFixture.h"
@@ -9,9 +10,10 @@
 namespace velmarsk {
 namespace {
 
-// The result and revive windows are not in this build's content: the battle's request for them shows as the error of
-// their load.
-class BattleLifeTest : public BattleFixture {};
+class BattleLifeTest : public BattleFixture {
+ protected:
+  static bool IsOpen(const UIDataInfo& window) { return UIManager::Instance().IsOpen(window); }
+};
 
 TEST_F(BattleLifeTest, OfflineNoReviveIsOfferedAndADeathIsADefeat) {
   EnterBattle(2);
@@ -20,12 +22,12 @@ TEST_F(BattleLifeTest, OfflineNoReviveIsOfferedAndADeathIsADefeat) {
   EXPECT_TRUE(Fight().IsPause);
   EXPECT_TRUE(Fight().IsDied);
   RunFrames(2);
-  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("BattleCleared")));
+  EXPECT_TRUE(IsOpen(UIDataInfo::BattleCleared));
 }
 
 struct DeathCase {
   int level;
-  const char* window;
+  const UIDataInfo* window;
 };
 
 class BattleDeathTest : public BattleLifeTest, public ::testing::WithParamInterface<DeathCase> {};
@@ -38,7 +40,8 @@ TEST_P(BattleDeathTest, AReviveLeftIsOfferedButNotOnTheFirstLevel) {
   Fight().CallBack(reply);
   Fight().PreExitFight();
   RunFrames(2);
-  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr(GetParam().window)));
+  EXPECT_TRUE(IsOpen(*GetParam().window)) << GetParam().window->Name;
+  UIManager::Instance().CloseAllUI();
   // The server's count outlasts the battle.
   Fight().Release();
   EnterBattle(GetParam().level);
@@ -46,7 +49,8 @@ TEST_P(BattleDeathTest, AReviveLeftIsOfferedButNotOnTheFirstLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BattleDeathTest,
-                         ::testing::Values(DeathCase{1, "BattleCleared"}, DeathCase{2, "BattleRevive"}));
+                         ::testing::Values(DeathCase{1, &UIDataInfo::BattleCleared},
+                                           DeathCase{2, &UIDataInfo::BattleRevive}));
 
 TEST_F(BattleLifeTest, ADailyChallengeStartsPausedBehindItsAffixesAndRunsOnceTheyClose) {
   AddTable("tbbattlelevelmain", "Id\tType\tMapRes\tMonster\n7\t4\tZombieArena\t1011|10000|10000");

@@ -1,0 +1,313 @@
+#include "Core/Net/ISocketPack.h"
+#include "Core/Net/NetManager.h"
+#include "Core/Storage/LocalStorage.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Screenshot.h"
+#include "Engine/UI/Button.h"
+#include "Game/Common/UIManager.h"
+#include "Game/Const/ItemId.h"
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/Systems/StatisticsSystem.h"
+#include "Game/Table/TableManager.h"
+#include "Game/UI/BattleResult/BattleCleared.h"
+#include "Game/UI/BattleResult/BattleRevive.h"
+#include "Game/UI/BattleResult/BattleSettlement.h"
+#include "Game/UI/BattleResult/BattleWindows.h"
+#include "Game/User/UserManager.h"
+#include "Game/User/UserModels.h"
+#include "Support/BattleFixture.h"
+#include "drive/Screen.h"
+
+namespace velmarsk {
+namespace {
+
+// Chapter 2 pays 150 or 700 gold and 40 or 200 experience; chapter 10 is the last of the shipped table.
+constexpr int kChapter = 2;
+constexpr int kLastChapter = 10;
+
+/// A battle of chapter 2 that has run 125 seconds, killed 37 and picked up 60 gold, before its result.
+class BattleResultTest : public BattleFixture {
+ protected:
+  BattleResultTest() {
+    StartOnce();
+    UserModels::Load();
+    Fight().FightParam.TableId = kChapter;
+    Fight().FightParam.Diff = FightParam::kNormal;
+    EnterBattle(kChapter);
+    StatisticsSystem& stats = *Fight().Statistics();
+    stats.GameTime = 125;
+    stats.KilledCount = 37;
+    stats.GoldCoinCount = 60;
+    User().SetChapter(kChapter);
+  }
+
+  static UserManager& User() { return UserManager::Instance(); }
+  static UIManager& Windows() { return UIManager::Instance(); }
+  static std::string TextAt(std::string_view path) { return Screen::TextOf(*Screen::Single(path)); }
+  static bool IsVisible(std::string_view path) { return !Screen::VisibleAt(path).empty(); }
+  static std::optional<int> Stored(std::string_view key) { return LocalStorage::GetStorage<int>(key, kPerUser); }
+
+  void Tap(std::string_view path) {
+    Input::SendPointerMove(Screen::PointToPress(path));
+    for (const bool isDown : {true, false}) {
+      Input::SendPointerButton(isDown);
+      RunFrames();
+    }
+  }
+
+  void ShowResult(bool isWin) {
+    Fight().PauseFight();
+    Windows().OpenUI(UIDataInfo::BattleCleared, {isWin});
+    RunFrames(4);
+  }
+
+  /// The experience that the player has been paid, all of it.
+  static int TotalExp() {
+    const int level = LocalStorage::GetStorage<int>(LocalStorageId::LEVEL, kPerUser).value_or(1);
+    int total = LocalStorage::GetStorage<int>(LocalStorageId::EXP, kPerUser).value_or(0);
+    for (int below = 1; below < level; ++below) {
+      total += Tables().TbPlayerLevel[below].NeedExp;
+    }
+    return total;
+  }
+};
+
+TEST_F(BattleResultTest, AWinOfTheCurrentChapterPaysGoldAtOnceAndTheRestOnTheWayHome) {
+  const int64_t gold = User().GoldCoins();
+  ShowResult(true);
+  RunSeconds(0.5f);
+  TakeScreenshot().SavePng("battle-result-win.png");
+  EXPECT_EQ(User().GoldCoins(), gold + 60 + 700) << "the battle's gold and the chapter's";
+  EXPECT_EQ(User().Chapter(), kChapter + 1);
+  EXPECT_EQ(Stored(LocalStorageId::BattleChapter), kChapter);
+  EXPECT_EQ(TextAt("BattleCleared/Panel/_chapterText"), "Chapter 2");
+  EXPECT_EQ(TextAt("Stats/_killNumText"), "37");
+  EXPECT_TRUE(IsVisible("BattleCleared/Panel/_newRecordTip"));
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_failedTitleTip"));
+  EXPECT_EQ(Stored(LocalStorageId::WinChapter), std::nullopt) << "until the player leaves";
+  const int exp = TotalExp();
+
+  Tap("BattleCleared/Panel/Confirm");
+  EXPECT_EQ(TotalExp(), exp + 200);
+  EXPECT_EQ(Stored(LocalStorageId::WinChapter), kChapter);
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::ChapterOpenPop));
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::BattleCleared));
+  EXPECT_FALSE(BattleSettlement::Instance().PayHome()) << "the way home pays once";
+  EXPECT_EQ(TotalExp(), exp + 200);
+}
+
+TEST_F(BattleResultTest, OnlyAWinOfTheChapterReachedAdvancesItAndOnlyARealChapterOpensItsPop) {
+  struct Case {
+    const char* name;
+    bool isWin;
+    int tableId;
+    int chapterReached;
+    int64_t gold;
+    int exp;
+    int chapterAfter;
+    bool chapterPop;
+    std::optional<int> winChapter;
+  };
+  const Case cases[] = {
+      {"a lower chapter", true, 1, 3, 60 + 500, 120, 3, false, std::nullopt},
+      {"a loss", false, kChapter, kChapter, 60 + 150, 40, kChapter, false, std::nullopt},
+      {"a challenge", true, 0, kChapter, 60, 0, kChapter, false, std::nullopt},
+      {"the last chapter", true, kLastChapter, kLastChapter, 60 + 2300, 840, kLastChapter + 1, false, kLastChapter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Windows().CloseAllUI();
+    LocalStorage::SetStorage(LocalStorageId::WinChapter, -1, kPerUser);
+    Fight().FightParam.TableId = c.tableId;
+    User().SetChapter(c.chapterReached);
+    const int64_t gold = User().GoldCoins();
+    const int exp = TotalExp();
+    ShowResult(c.isWin);
+    EXPECT_EQ(User().GoldCoins(), gold + c.gold);
+    if (c.tableId == 0) {
+      EXPECT_EQ(TextAt("BattleCleared/Panel/_chapterText"), "");
+      EXPECT_EQ(TextAt("Stats/_killNumText"), "37");
+      EXPECT_EQ(Screen::Single("BattleCleared/Panel/Rewards/_rewardContent")->ChildCount(), 0);
+    }
+    BattleSettlement::Instance().PayHome();
+    EXPECT_EQ(TotalExp() - exp, c.exp);
+    EXPECT_EQ(User().Chapter(), c.chapterAfter);
+    EXPECT_EQ(Windows().IsOpen(UIDataInfo::ChapterOpenPop), c.chapterPop);
+    EXPECT_EQ(Stored(LocalStorageId::WinChapter), c.winChapter.value_or(-1));
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BattleResultTest, ALossShowsItsTimeAndTheLongestStandStaysTheBest) {
+  const std::string bestKey = fmt::format("BestTime{}", kChapter);
+  struct Case {
+    std::optional<int> stored;
+    int best;
+  };
+  for (const Case c : {Case{std::nullopt, 125}, Case{125, 125}, Case{124, 125}, Case{300, 300}}) {
+    SCOPED_TRACE(c.stored.value_or(0));
+    Windows().CloseAllUI();
+    if (c.stored) {
+      LocalStorage::SetStorage(bestKey, *c.stored, kPerUser);
+    }
+    ShowResult(false);
+    EXPECT_EQ(Stored(bestKey), c.best);
+    EXPECT_EQ(TextAt("BattleCleared/Panel/_bestText"), fmt::format("Best time {:02}:{:02}", c.best / 60, c.best % 60));
+  }
+  EXPECT_EQ(TextAt("Panel/_failUseTimeText"), "02:05");
+  EXPECT_EQ(TextAt("Stats/_useTimeText"), "02:05");
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_newRecordTip"));
+  EXPECT_EQ(Stored(LocalStorageId::Survival), std::nullopt) << "only the first level counts its survival";
+  RunSeconds(0.5f);
+  TakeScreenshot().SavePng("battle-result-loss.png");
+}
+
+TEST_F(BattleResultTest, TheAdDoublesGoldAndExperienceOnceAndNotAfterTheWayHomeIsPaid) {
+  User().SetIsAdFree(true);  // The ad counts as watched at once.
+  const int64_t gold = User().GoldCoins();
+  const int exp = TotalExp();
+  ShowResult(false);
+  Tap("BattleCleared/Panel/ButtonDoubleAd");
+  EXPECT_EQ(User().GoldCoins(), gold + 2 * (60 + 150));
+  EXPECT_EQ(TotalExp(), exp + 2 * 40);
+  EXPECT_FALSE(BattleSettlement::Instance().PayDouble());
+  EXPECT_EQ(User().GoldCoins(), gold + 2 * (60 + 150));
+}
+
+TEST_F(BattleResultTest, LeavingClosesEveryBattleWindowAndForgetsThoseThatWait) {
+  ShowResult(true);
+  Windows().OpenUI(UIDataInfo::BattleRevive);  // Waits behind the result, which has its level.
+  EXPECT_TRUE(Windows().IsQueued(UIDataInfo::BattleRevive));
+  BattleWindows::CloseAll();
+  RunFrames(3);
+  for (const UIDataInfo* window : BattleWindows::All()) {
+    EXPECT_FALSE(Windows().IsOpen(*window)) << window->Name;
+    EXPECT_FALSE(Windows().IsQueued(*window)) << window->Name;
+  }
+  Windows().OpenUI(UIDataInfo::ChapterOpenPop, {kChapter});
+  RunFrames(3);
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::ChapterOpenPop)) << "nothing stale holds the windows back";
+}
+
+TEST_F(BattleResultTest, TheServerSettledFormsShowTheirRepliesRewardsAndPayOnTheWayHome) {
+  ShowResult(true);
+  BattleSettlement::Instance().PayHome();
+  BattleClearedBase& view = *Scene::Instance().FindComponent<BattleClearedBase>();
+  const auto cells = [] { return Screen::Single("BattleCleared/Panel/Rewards/_rewardContent")->ChildCount(); };
+  const auto reply = [](const Json& data) {
+    ISocketPack pack;
+    pack.d = data.dump();
+    return pack;
+  };
+  const int rewardCells = cells();
+
+  // The gold challenge counts the tries left, and hides what only a chapter has.
+  view.GoldChallengeCleared(
+      reply(Json::parse(R"({"battleGold": {"num": 1}, "reward": {"resource": {"1": 300, "2": 0}, "items": []}})")));
+  EXPECT_EQ(User().GoldChallengeTimes, 2);
+  EXPECT_EQ(cells(), rewardCells + 1) << "the gold; an amount of 0 makes no cell";
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_chapterText"));
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_newRecordTip"));
+
+  view.DailyChallengeCleared(reply(Json::parse(R"({"battleDaily": {"MaxPassDiff": 2, "ReceivedReward": [1]}})")));
+  EXPECT_EQ(User().DailyChallenge().MaxPassDiff, 2);
+
+  // The main line's form takes the next chapter from the reply, and pays the reply's level on the way home.
+  User().SetChapter(kChapter);
+  view.MainLevelCleared(reply(Json::parse(R"({"battleLevelMain": {"battleId": 5}, "levelExp": {"level": 3, "exp": 40},
+      "reward": {"resource": {}, "items": [{"itemId": 1040001, "itemCount": 2}]}})")));
+  EXPECT_EQ(User().Chapter(), 5);
+  EXPECT_TRUE(BattleSettlement::Instance().PayHome());
+  EXPECT_EQ(Stored(LocalStorageId::LEVEL), 3);
+  EXPECT_EQ(Stored(LocalStorageId::WinChapter), kChapter);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+/// The role has died in chapter 2, and the server has a revive to give.
+class BattleReviveTest : public BattleResultTest {
+ protected:
+  Ref<BattleReviveBase> OpenRevive() {
+    Fight().PreExitFight();
+    RunFrames(4);
+    return Scene::Instance().FindComponent<BattleReviveBase>();
+  }
+
+  /// Answers every waiting request of that id with `data`.
+  static void Reply(RequestId id, std::string_view data) {
+    for (const ISocketPackRequest& request : std::vector(NetManager::Instance().CachePacks())) {
+      if (request.pack.c == static_cast<int>(id)) {
+        NetManager::Instance().OnMessage(
+            Json{{"c", request.pack.c}, {"o", *request.pack.o}, {"s", 0}, {"d", std::string(data)}}.dump());
+      }
+    }
+  }
+
+  static int Waiting(RequestId id) {
+    return static_cast<int>(std::ranges::count_if(NetManager::Instance().CachePacks(), [id](const auto& request) {
+      return request.pack.c == static_cast<int>(id);
+    }));
+  }
+};
+
+TEST_F(BattleReviveTest, TheClockStopsAtNoughtAndEndsNothing) {
+  Fight().ReviveAliensCount = 1;
+  const Ref<BattleReviveBase> revive = OpenRevive();
+  ASSERT_TRUE(revive);
+  EXPECT_EQ(TextAt("Clock/_remainTimeText"), "10");
+  EXPECT_EQ(TextAt("Coins/_reviveCoinNumText"), "0/1");
+  EXPECT_FALSE(revive->_buyBtn->interactable);
+  RunSeconds(0.5f);
+  TakeScreenshot().SavePng("battle-revive.png");
+  revive->OnClickBuy();
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 0) << "no coin, no request";
+  for (int tick = 0; tick < 11; ++tick) {
+    revive->UILogic<BattleRevive>()->OnUpdate1000ms();
+  }
+  EXPECT_EQ(TextAt("Clock/_remainTimeText"), "0");
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::BattleRevive));
+}
+
+TEST_F(BattleReviveTest, OneRequestAtATimeRevivesAndALateReplyDoesNothing) {
+  User().UpdateItem({.itemId = ItemId::ReviveCoin, .amount = 3});
+  User().SetIsAdFree(true);
+  Fight().ReviveAliensCount = 1;
+  ASSERT_TRUE(OpenRevive());
+  EXPECT_EQ(TextAt("Coins/_reviveCoinNumText"), "3/1");
+  Tap("BattleRevive/Panel/_buyBtn");
+  Tap("BattleRevive/Panel/_buyBtn");
+  Tap("BattleRevive/Panel/AdBtn");
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 1);
+  EXPECT_EQ(Waiting(RequestId::FREE_GIFT), 0);
+
+  Reply(RequestId::REVIVE, "not json");
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::BattleRevive)) << "a reply that does not read leaves the role dead";
+  Tap("BattleRevive/Panel/_buyBtn");
+  Reply(RequestId::REVIVE, R"({"reviveAliensNum":0})");
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::BattleRevive));
+  EXPECT_EQ(Fight().ReviveAliensCount, 0);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Fight().IsDied);
+  EXPECT_FALSE(Fight().IsPause);
+
+  // The next death has no revive left; a give-up after a request has gone out ignores its reply.
+  Fight().ReviveAliensCount = 1;
+  OpenRevive();
+  Tap("BattleRevive/Panel/_buyBtn");
+  Tap("BattleRevive/Panel/Close");
+  RunFrames(4);
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::BattleCleared));
+  Reply(RequestId::REVIVE, R"({"reviveAliensNum":1})");
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Fight().IsDied) << "a lost battle stays lost";
+  EXPECT_EQ(Fight().ReviveAliensCount, 1) << "the count of the last death";
+}
+
+TEST_F(BattleReviveTest, TheFirstLevelAndAnEmptyCountGoStraightToTheResult) {
+  Fight().ReviveAliensCount = 0;
+  OpenRevive();
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::BattleRevive));
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::BattleCleared));
+}
+
+}  // namespace
+}  // namespace velmarsk
