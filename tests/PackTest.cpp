@@ -384,10 +384,6 @@ class PackBattleTest : public BattleFixture {
     EnterBattle(1);
     // Its shots would land hits of their own.
     Fight().GetMainRole()->RemoveSelfWeapon();
-    // The kills here raise the role's level, and the battle screen would stop the battle for the skill choice.
-    if (const Ref<GameObject> screen = Scene::Instance().Find("BattleMain")) {
-      screen->SetActive(false);
-    }
   }
 
   /// As a wave sends it: straight at the fence.

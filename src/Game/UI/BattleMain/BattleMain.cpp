@@ -23,6 +23,7 @@
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Joystick/VirtualInputManager.h"
 #include "Game/Table/TableManager.h"
+#include "Game/UI/BattleChest/BattlePauseHold.h"
 #include "Game/UI/BattleMain/BattleWeaponSkillSimple.h"
 #include "Game/UI/Tips/CommonTipsType.h"
 #include "Game/UI/Widgets/ButtonFunPlus.h"
@@ -290,11 +291,12 @@ void BattleMain::OnClickButtonAd() {
 }
 
 void BattleMain::OnAdDialogCancel() {
-  FightManager::Instance().ResumeFight();
+  // Another battle window may have opened over the dialog; it keeps the pause.
+  BattlePauseHold::Release(nullptr);
 }
 
 void BattleMain::OnAdDialogConfirm() {
-  FightManager::Instance().ResumeFight();
+  BattlePauseHold::Release(nullptr);
   _view->SetAdButton(false);
 }
 
