@@ -55,8 +55,9 @@ void CoverTheWaves(const std::filesystem::path& folder) {
         "1\tElement|101\t1\t0|0\t3\t6|6\t0\t10000");
 }
 
-/// A battle of the shipped game holding `enemies` walkers between the role and the right wall, and kBullets shots of
-/// the role's gun on their way to them.
+/// A battle of the shipped game holding `enemies` walkers, and kBullets shots of the role's gun on their way to them.
+/// The walkers start between the fence and the role and gather at the fence, as a horde does that the role keeps at
+/// bay, so that a shot flies for half a second before it hits.
 class Battle {
  public:
   explicit Battle(int enemies) {
@@ -76,7 +77,7 @@ class Battle {
     Random random(5);
     for (int i = 0; i < enemies; ++i) {
       auto param = std::make_shared<EnemyBuildParam>(kWalker);
-      param->SpawnPosition = Vec3(random.Range(-18.0f, 20.0f), random.Range(-11.0f, 11.0f), 0);
+      param->SpawnPosition = Vec3(random.Range(-20.0f, -8.0f), random.Range(-11.0f, 11.0f), 0);
       param->HpFix = kToughness;
       param->MoveType = static_cast<int>(FightConst::MoveType::SingleDirect);
       param->MovePara = 180;

@@ -326,14 +326,19 @@ void SegmentLayout::Lay(const CrowdObstacleGroup& group, float cellSize) {
 }
 
 void StepInput::LayAgents() {
-  std::vector<Box> boxes;
-  boxes.reserve(agents.size());
   largestRadius = 0;
   for (const AgentState& agent : agents) {
-    boxes.push_back({agent.position, agent.position});
     largestRadius = std::max(largestRadius, agent.radius);
   }
-  agentGrid.Build(boxes, settings.neighbourDistance, 4 * agents.size() + 64);
+  // A crowd of points searches for no neighbours, so it needs no grid of them.
+  std::vector<Box> boxes;
+  if (largestRadius > 0) {
+    boxes.reserve(agents.size());
+    for (const AgentState& agent : agents) {
+      boxes.push_back({agent.position, agent.position});
+    }
+  }
+  agentGrid.Build(boxes, settings.neighbourDistance, 4 * boxes.size() + 64);
 }
 
 void SolveAgents(const StepInput& input, size_t begin, size_t end, std::span<AgentOutcome> outcomes) {

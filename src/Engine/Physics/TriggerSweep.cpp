@@ -17,7 +17,26 @@ struct Entry {
   bool isTrigger;
 };
 
-std::vector<Entry> FromLeftToRight(std::span<Collider* const> colliders) {
+/// The axis along which the colliders' centres spread the most: 0 for x, 1 for y. A crowd held at a wall stands in a
+/// line across the sweep's way when swept along the wall's normal, so the sweep goes along the wall instead.
+int WidestAxis(const std::vector<Entry>& entries) {
+  if (entries.empty()) {
+    return 0;
+  }
+  glm::dvec2 sum(0);
+  glm::dvec2 squares(0);
+  for (const Entry& entry : entries) {
+    const glm::dvec2 centre(entry.bounds.Center());
+    sum += centre;
+    squares += centre * centre;
+  }
+  const double count = static_cast<double>(entries.size());
+  const glm::dvec2 spread = squares / count - (sum / count) * (sum / count);
+  return spread.y > spread.x ? 1 : 0;
+}
+
+/// By the lower edge along the widest axis, which the result names.
+std::vector<Entry> InSweepOrder(std::span<Collider* const> colliders, int& axis) {
   std::vector<Entry> entries;
   entries.reserve(colliders.size());
   for (Collider* collider : colliders) {
@@ -25,7 +44,8 @@ std::vector<Entry> FromLeftToRight(std::span<Collider* const> colliders) {
       entries.push_back({shape.Bounds(), collider, collider->Object().GetLayer(), collider->IsTrigger()});
     }
   }
-  std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.bounds.min.x; });
+  axis = WidestAxis(entries);
+  std::ranges::sort(entries, {}, [axis](const Entry& entry) { return entry.bounds.min[axis]; });
   return entries;
 }
 
@@ -41,10 +61,11 @@ std::vector<std::pair<Collider*, Collider*>> SweepTriggers(std::span<Collider* c
   // What the sweep has reached and not yet left behind. It is kept by layer, so that the members of a crowd that does
   // not meet itself are never compared, however tightly they stand.
   std::array<std::vector<Entry>, std::numeric_limits<LayerMask>::digits> reached;
-  for (const Entry& entry : FromLeftToRight(colliders)) {
+  int axis = 0;
+  for (const Entry& entry : InSweepOrder(colliders, axis)) {
     for (LayerMask layers = entry.layer.Meets(); layers != 0; layers &= layers - 1) {
       std::vector<Entry>& others = reached.at(std::countr_zero(layers));
-      std::erase_if(others, [&](const Entry& other) { return other.bounds.max.x < entry.bounds.min.x; });
+      std::erase_if(others, [&](const Entry& other) { return other.bounds.max[axis] < entry.bounds.min[axis]; });
       for (const Entry& other : others) {
         if (Triggers(entry, other)) {
           pairs.emplace_back(other.collider, entry.collider);

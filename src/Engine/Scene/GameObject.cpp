@@ -222,19 +222,29 @@ void GameObject::Discard(Component& component) {
   Scene::Instance().FreeLater(TakeOut(_components, &component));
 }
 
+// Setting what is already there moves nothing, and leaves the placements below valid: a crowd sets every position
+// every frame, most of them to where they were.
+
 void GameObject::SetLocalPosition(Vec3 position) {
-  _offset = position - Vec3(_anchorPoint, 0);
-  MarkMoved();
+  const Vec3 offset = position - Vec3(_anchorPoint, 0);
+  if (offset != _offset) {
+    _offset = offset;
+    MarkMoved();
+  }
 }
 
 void GameObject::SetLocalRotation(float degrees) {
-  _localRotation = degrees;
-  MarkMoved();
+  if (degrees != _localRotation) {
+    _localRotation = degrees;
+    MarkMoved();
+  }
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
-  _localScale = scale;
-  MarkMoved();
+  if (scale != _localScale) {
+    _localScale = scale;
+    MarkMoved();
+  }
 }
 
 Vec3 GameObject::Position() const {

@@ -12,6 +12,7 @@
 #include "Game/UI/BattleGuide/BoxGuide.h"
 #include "Game/UI/BattleGuide/GuideFirstWarTip.h"
 #include "Game/User/UserManager.h"
+#include "Game/Common/UIManager.h"
 #include "Support/BattleFixture.h"
 #include "drive/Screen.h"
 
@@ -53,6 +54,10 @@ TEST_F(BattleGuideTest, ANewPlayersFirstBattleWaitsForATouchThenHintsAtExperienc
   TakeScreenshot().SavePng("first-battle-exp-hint.png");
   EventCenter::Instance().Emit(EventId::BATTLE_EXP_ENOUGH);
   EXPECT_FALSE(ExpHint()->IsActiveInHierarchy());
+  // The battle screen answered with the level-up choice, which the next battle must not inherit.
+  RunFrames(2);
+  UIManager::Instance().CloseAllUI();
+  RunFrames();
 
   Fight().Release();
   EnterBattle(1);
