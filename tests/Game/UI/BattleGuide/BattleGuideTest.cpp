@@ -8,11 +8,11 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
+#include "Game/Common/UIManager.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/UI/BattleGuide/BoxGuide.h"
 #include "Game/UI/BattleGuide/GuideFirstWarTip.h"
 #include "Game/User/UserManager.h"
-#include "Game/Common/UIManager.h"
 #include "Support/BattleFixture.h"
 #include "drive/Screen.h"
 
