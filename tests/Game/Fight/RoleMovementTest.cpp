@@ -24,10 +24,6 @@ class RoleMovementTest : public BattleFixture {
  protected:
   RoleMovementTest() {
     EnterBattle(1);
-    // The battle screen copies its own stick into the virtual one every frame; here the test holds the virtual one.
-    if (const Ref<GameObject> screen = Scene::Instance().Find("BattleMain")) {
-      screen->SetActive(false);
-    }
     role = Fight().GetMainRole();
     body = Scene::Instance().Find("MimicZombie/Body");
     initialScale = body->LocalScale();

@@ -12,6 +12,7 @@
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/UITools.h"
+#include "Game/UI/BattleChest/BattlePauseHold.h"
 #include "Game/UI/BattleMain/BattleWeaponSkill.h"
 #include "Game/UI/SkillChoice/ItemBattleSkill.h"
 #include "Game/UI/SkillChoice/ItemLockButton.h"
@@ -24,34 +25,16 @@ using OptionList = std::vector<std::shared_ptr<BattleSkillChoiceOption>>;
 
 constexpr std::string_view kWeaponCell = "Prefab/UI/Battle/BattleWeaponSkill";
 
-/// The battle windows that keep the battle waiting while they are open.
-const UIDataInfo* const kHoldingWindows[] = {
-    &UIDataInfo::BattleSelectSkill, &UIDataInfo::BattlePausePop,      &UIDataInfo::BattleCountPop,
-    &UIDataInfo::BattleAttPop,      &UIDataInfo::BattleRevive,        &UIDataInfo::BattleCleared,
-    &UIDataInfo::SlotMachine,       &UIDataInfo::BattleChestSkillPop, &UIDataInfo::BattleChestAffixesPop,
-};
-
-/// Whether the battle may run again now: it is not over, not ending, and no other window waits on it.
-bool NothingElseHoldsTheBattle() {
-  const FightManager& fight = FightManager::Instance();
-  const UIManager& windows = UIManager::Instance();
-  if (!fight.SkillChoiceLife().IsAlive() || fight.IsDied || windows.DisAble) {
-    return false;
-  }
-  return std::ranges::none_of(kHoldingWindows, [&](const UIDataInfo* window) { return windows.IsOpen(*window); });
-}
-
 /// Gives the role every offer, taken ones too, and continues. It is what an ad paid for, so it needs only the battle.
 void TakeAllOffers(const OptionList& options) {
-  FightManager& fight = FightManager::Instance();
-  const std::shared_ptr<IRole> role = fight.GetMainRole();
+  const std::shared_ptr<IRole> role = FightManager::Instance().GetMainRole();
   if (!role) {
     UITools::ShowWarningTip(KeyId::error_tips_buy_skill);
   } else {
-    for (size_t i = 0; i < options.size(); ++i) {
-      const cfg::BattleSkillNew& row = Tables().TbBattleSkillNew[options[i]->Id()];
+    for (const std::shared_ptr<BattleSkillChoiceOption>& option : options) {
+      const cfg::BattleSkillNew& row = Tables().TbBattleSkillNew[option->Id()];
       if (role->AddBattleSkill(row)) {
-        options[i]->IsSold = true;
+        option->IsSold = true;
         EventCenter::Instance().Emit<cfg::BattleSkillNew>(EventId::SelectSkillFinish, row);
       }
     }
@@ -200,11 +183,8 @@ void BattleSelectSkill::AddAllOptionSkill() {
 
 void BattleSelectSkill::ContinueGame() {
   UIManager::Instance().CloseUI(UIDataInfo::BattleSelectSkill);
-  FightManager& fight = FightManager::Instance();
-  fight.LevelUp();
-  if (NothingElseHoldsTheBattle()) {
-    fight.ResumeFight();
-  }
+  FightManager::Instance().LevelUp();
+  BattlePauseHold::Release(UIDataInfo::BattleSelectSkill);
 }
 
 void BattleSelectSkill::OnRefreshClick() {

@@ -148,17 +148,30 @@ TEST_F(SkillChoiceSystemTest, EachKindOfConditionDecidesEligibility) {
     bool eligible;
   };
   const std::vector<Case> cases = {
-      {"ItemSkill", "", true},         {"CommonSkill", "", false},
-      {"CommonSkill", "0|1", false},   {"ItemSkill", "1|2", true},  // Round 3 counts as 2 waves done.
-      {"ItemSkill", "1|3", false},     {"ItemSkill", "2|3", true},  // The row's own id, 1, is held twice.
-      {"ItemSkill", "2|2", false},     {"ItemSkill", "3|1", true},
-      {"ItemSkill", "3|2", false},     {"ItemSkill", "4|171", true},
-      {"ItemSkill", "4|181", false},   {"ItemSkill", "6|2", true},
-      {"ItemSkill", "6|1", false},     {"ItemSkill", "7|1", true},
-      {"ItemSkill", "7|2", false},     {"ItemSkill", "0|5,8|9", true},
-      {"ItemSkill", "1|2,6|1", false}, {"ItemSkill", "1|2,,6|1", true},  // Reading stops at the first empty condition.
-      {"ItemSkill", "1", false},       {"ItemSkill", "1|x", false},
+      {"ItemSkill", "", true},
+      {"CommonSkill", "", false},
+      {"CommonSkill", "0|1", false},
+      {"ItemSkill", "1|2", true},  // Round 3 counts as 2 waves done.
+      {"ItemSkill", "1|3", false},
+      {"ItemSkill", "2|3", true},  // The row's own id, 1, is held twice.
+      {"ItemSkill", "2|2", false},
+      {"ItemSkill", "3|1", true},
+      {"ItemSkill", "3|2", false},
+      {"ItemSkill", "4|171", true},
+      {"ItemSkill", "4|181", false},
+      {"ItemSkill", "6|2", true},
+      {"ItemSkill", "6|1", false},
+      {"ItemSkill", "7|1", true},
+      {"ItemSkill", "7|2", false},
+      {"ItemSkill", "0|5,8|9", true},
+      {"ItemSkill", "1|2,6|1", false},
+      {"ItemSkill", "1|2,,6|1", true},  // Reading stops at the first empty condition.
+      {"ItemSkill", "1", false},
+      {"ItemSkill", "1|x", false},
       {"ItemSkill", "one|2", false},
+      // Nothing is worn, so kind 5 reads the weapon type of the starting equipment, 1.
+      {"ItemSkill", "5|1", true},
+      {"ItemSkill", "5|2", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skillType + " " + c.unlock);

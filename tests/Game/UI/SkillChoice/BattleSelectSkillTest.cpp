@@ -159,7 +159,7 @@ TEST_F(BattleSelectSkillTest, ASkillThatFindsNoFreeSlotIsRefusedAndTheWindowStay
   EXPECT_TRUE(_role->GetSkills().empty());
 }
 
-TEST_F(BattleSelectSkillTest, TakeAllIsSpentAtThePressAndPaysEveryOfferWhenTheAdDoes) {
+TEST_F(BattleSelectSkillTest, TakeAllIsSpentAtThePressAndPaysEveryOfferWhenTheAdDoesAndTheAdRedrawIsOneAWindow) {
   Start();
   Open();
   Tap("BattleSelectSkill/ADButtonGetAll");  // No ad is ready, so none completes.
@@ -176,6 +176,12 @@ TEST_F(BattleSelectSkillTest, TakeAllIsSpentAtThePressAndPaysEveryOfferWhenTheAd
   UserManager::Instance().SetIsAdFree(true);
   const int level = Fight().LevelNow();
   Open();
+  Tap("BattleSelectSkill/Locks/Lock1");
+  const auto before = Offers();
+  Tap("BattleSelectSkill/ADButton");
+  EXPECT_FALSE(Shows("BattleSelectSkill/ADButton")) << "one advertised redraw a window";
+  EXPECT_EQ(Offers()[0], before[0]);
+  EXPECT_NE(Offers()[1], before[1]);
   std::vector<int> offered;
   for (const auto& offer : Offers()) {
     offered.push_back(offer->Id());
@@ -185,6 +191,8 @@ TEST_F(BattleSelectSkillTest, TakeAllIsSpentAtThePressAndPaysEveryOfferWhenTheAd
   EXPECT_EQ(_finished, offered);
   EXPECT_EQ(Fight().LevelNow(), level + 1);
   EXPECT_FALSE(Fight().IsPause);
+  Open();
+  EXPECT_TRUE(Shows("BattleSelectSkill/ADButton")) << "the next window offers it again";
 }
 
 TEST_F(BattleSelectSkillTest, TheDescriptionShowsTheFirstAttributeInItsUnit) {
