@@ -93,6 +93,7 @@ void BattleClearedBase::InitRewards(const std::vector<ItemPropData>& rewards) {
     cell->OnUpdateView(reward.id, reward.count);
     cells.push_back(cell);
   }
+  RewardsEmpty->SetActive(_rewardContent->ChildCount() == 0);
   LayoutDriver::Rebuild(*_rewardContent);
   for (const Ref<ItemPropBase>& cell : cells) {
     _itemPosList.push_back(cell->Position());

@@ -67,6 +67,8 @@ class BattleClearedBase : public BaseUI {
   Ref<Text> _useTimeText;
   Ref<GameObject> _winBg;
   Ref<GameObject> _winTitleTip;
+  /// Stands in for the reward cells while there are none.
+  Ref<GameObject> RewardsEmpty;
 
   Action OnCountClick;
   Action OnConfirmClick;
@@ -90,8 +92,8 @@ class BattleClearedBase : public BaseUI {
 
   TEMPLATE_FIELDS(BattleClearedBase, BaseUI, _bestText, _bestTip, _chapterText, _congratulations, _failedBg,
                   ButtonDoubleAd, NodeDouble, _failedTitleTip, _failUseTimeText, _killNumText, _newRecordTip,
-                  _rewardContent, _rewardPrefab, _useTimeText, _winBg, _winTitleTip, OnClickCount, OnClickConfirm,
-                  OnClickPig, OnButtonDoubleAdTap)
+                  _rewardContent, _rewardPrefab, _useTimeText, _winBg, _winTitleTip, RewardsEmpty, OnClickCount,
+                  OnClickConfirm, OnClickPig, OnButtonDoubleAdTap)
 };
 
 }  // namespace velmarsk

@@ -65,7 +65,12 @@ BattleSettlement::Outcome BattleSettlement::SettleClient(bool isWin) {
     }
   }
 
-  _gold = static_cast<int64_t>(fight.GetGoldNum()) + (outcome.rewards.empty() ? 0 : outcome.rewards[0].count);
+  const int battleGold = fight.GetGoldNum();
+  if (!chapter && battleGold > 0) {
+    // The battle's own gold is all there is, and the cell shows it rather than leave the rewards empty.
+    outcome.rewards = {{ResourceType::Gold, battleGold}};
+  }
+  _gold = static_cast<int64_t>(battleGold) + (chapter ? outcome.rewards[0].count : 0);
   user.SetGoldCoins(user.GoldCoins() + _gold);
   outcome.bestTime = RecordProgress(outcome.tableId, outcome.levelId, outcome.useTime);
   _pending = pending;

@@ -29,7 +29,7 @@ class BattleSettlement : public Singleton<BattleSettlement> {
     int tableId = 0;
     bool hasChapter = false;
     int levelId = 0;
-    /// The chapter's reward and its experience; empty without a chapter.
+    /// The chapter's reward and its experience; without a chapter, the battle's gold if it has any.
     std::vector<ItemPropData> rewards;
     /// Seconds.
     int useTime = 0;

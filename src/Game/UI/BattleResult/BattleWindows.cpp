@@ -4,7 +4,7 @@
 
 #include "Core/Text/LocalManager.h"
 #include "Game/Common/UIManager.h"
-#include "Game/Fight/FightManager.h"
+#include "Game/UI/BattleChest/BattlePauseHold.h"
 #include "Game/UI/BattleResult/BattleCleared.h"
 #include "Game/UI/BattleResult/BattleSettlement.h"
 #include "Game/UI/Tips/CommonTipsType.h"
@@ -24,25 +24,10 @@ std::span<const UIDataInfo* const> All() {
   return kBattleWindows;
 }
 
-bool IsHeldBesides(const UIDataInfo& closing) {
-  if (FightManager::Instance().IsDied) {
-    return true;
-  }
-  const UIManager& windows = UIManager::Instance();
-  for (const UIDataInfo* window : kBattleWindows) {
-    if (window->Name != closing.Name && (windows.IsOpen(*window) || windows.IsQueued(*window))) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void CloseAndResume(const UIDataInfo& window) {
-  const bool held = IsHeldBesides(window);
+  // Closed first, so that a window waiting behind it opens and keeps the pause.
   UIManager::Instance().CloseUI(window);
-  if (!held) {
-    FightManager::Instance().ResumeFight();
-  }
+  BattlePauseHold::Release(window);
 }
 
 void CloseAll() {

@@ -127,7 +127,9 @@ TEST_F(BattleResultTest, OnlyAWinOfTheChapterReachedAdvancesItAndOnlyARealChapte
     if (c.tableId == 0) {
       EXPECT_EQ(TextAt("BattleCleared/Panel/_chapterText"), "");
       EXPECT_EQ(TextAt("Stats/_killNumText"), "37");
-      EXPECT_EQ(Screen::Single("BattleCleared/Panel/Rewards/_rewardContent")->ChildCount(), 0);
+      EXPECT_EQ(Screen::Single("BattleCleared/Panel/Rewards/_rewardContent")->ChildCount(), 1) << "the battle's gold";
+      RunSeconds(0.5f);
+      TakeScreenshot().SavePng("battle-result-challenge.png");
     }
     BattleSettlement::Instance().PayHome();
     EXPECT_EQ(TotalExp() - exp, c.exp);

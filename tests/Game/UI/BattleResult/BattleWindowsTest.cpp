@@ -7,6 +7,7 @@
 #include "Game/Fight/Attributes/RoleAttr.h"
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/FightManager.h"
+#include "Game/Table/TableManager.h"
 #include "Game/UI/BattleResult/BattleAttPop.h"
 #include "Game/UI/BattleResult/BattleCountPop.h"
 #include "Game/UI/BattleResult/BattlePausePop.h"
@@ -22,6 +23,10 @@ namespace velmarsk {
 namespace {
 
 using Code = FightConst::AttributeCode;
+
+// Two item skills of the shipped table.
+constexpr int kItemSkill = 7002;
+constexpr int kOtherItemSkill = 7003;
 
 /// The windows that stop a running battle of chapter 2, over its arena.
 class BattleWindowsTest : public BattleFixture {
@@ -90,6 +95,17 @@ TEST_F(BattleWindowsTest, TheAttributeWindowListsTheConfiguredCodesAfreshAndLeav
   EXPECT_EQ(rows[0], fmt::format("Attack {}", attr->GetCharacterByAttribute(Code::Attack)));
   EXPECT_EQ(rows[3], "Move speed bonus 125%");
   EXPECT_TRUE(IsVisible("BattleAttPop/Panel/Skills/SkillEmpty")) << "the role has taken no item skill";
+
+  // Two item skills, one of them twice, give two cells and no stand-in.
+  const std::shared_ptr<IRole> role = Fight().GetMainRole();
+  for (const int skill : {kItemSkill, kItemSkill, kOtherItemSkill}) {
+    role->AddBattleSkill(Tables().TbBattleSkillNew[skill]);
+  }
+  Windows().CloseUI(UIDataInfo::BattleAttPop);
+  Open(UIDataInfo::BattleAttPop);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Screen::Single("BattleAttPop/Panel/Skills/SkillContent")->ChildCount(), 2);
+  EXPECT_FALSE(IsVisible("BattleAttPop/Panel/Skills/SkillEmpty"));
   TakeScreenshot().SavePng("battle-attributes.png");
 
   ItemAttDesc::FillAttContent(Screen::Single("BattleAttPop/Panel/Attributes/AttContent"));
