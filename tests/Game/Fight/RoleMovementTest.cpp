@@ -90,18 +90,20 @@ TEST_F(RoleMovementTest, AMissingBoneLeavesTheWeaponsWhereTheyHang) {
   const Ref<RoleSkeletonModel> figure =
       Scene::Instance().Find("MimicZombie/Body/Figure")->GetComponent<RoleSkeletonModel>();
   const Ref<GameObject> mount = Scene::Instance().Find("Figure/WeaponMount");
-  // The engine bone hangs far behind the gun's.
-  const auto behindTheBody = [&] { return mount->Position().x < role->GetGameObject()->Position().x - 1; };
+  // The engine bone hangs far from the gun's.
+  RunFrames();
+  const Vec3 onGun = mount->Position();
   figure->SetBone("engine");
   RunFrames();
-  ASSERT_TRUE(behindTheBody());
+  const Vec3 onEngine = mount->Position();
+  ASSERT_GT(glm::distance(onGun, onEngine), 1);
   figure->SetBone("no such bone");
   RunFrames();
   EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("no such bone")));
-  EXPECT_TRUE(behindTheBody());
+  EXPECT_LT(glm::distance(mount->Position(), onEngine), 0.5f);
   figure->SetBone("gun");
   RunFrames();
-  EXPECT_FALSE(behindTheBody());
+  EXPECT_LT(glm::distance(mount->Position(), onGun), 0.5f);
 }
 
 }  // namespace
