@@ -35,8 +35,11 @@ BareSensorField::BareSensorField(int count) : _world(std::make_unique<World>()) 
   fixture.shape = &circle;
   fixture.isSensor = true;
   for (int i = 0; i < count; ++i) {
+    // Dynamic, without gravity: the physics library pairs overlapping sensors only when one of them is dynamic, and
+    // the battle's triggers do report each other.
     b2BodyDef definition;
-    definition.type = b2_kinematicBody;
+    definition.type = b2_dynamicBody;
+    definition.gravityScale = 0;
     definition.position.Set(random.Range(-kHalfWidth, kHalfWidth), random.Range(-kHalfHeight, kHalfHeight));
     b2Body* body = _world->world.CreateBody(&definition);
     body->CreateFixture(&fixture);
@@ -50,15 +53,16 @@ BareSensorField::~BareSensorField() = default;
 void BareSensorField::Step() {
   for (size_t i = 0; i < _world->bodies.size(); ++i) {
     b2Body& body = *_world->bodies[i];
-    b2Vec2 position = body.GetPosition() + Time::kFixedStep * _world->velocities[i];
+    const b2Vec2 position = body.GetPosition();
     // Bounce off the arena's edges, so that the crowd stays as dense as it started.
-    if (position.x < -kHalfWidth || position.x > kHalfWidth) {
-      _world->velocities[i].x = -_world->velocities[i].x;
+    b2Vec2& velocity = _world->velocities[i];
+    if ((position.x < -kHalfWidth && velocity.x < 0) || (position.x > kHalfWidth && velocity.x > 0)) {
+      velocity.x = -velocity.x;
     }
-    if (position.y < -kHalfHeight || position.y > kHalfHeight) {
-      _world->velocities[i].y = -_world->velocities[i].y;
+    if ((position.y < -kHalfHeight && velocity.y < 0) || (position.y > kHalfHeight && velocity.y > 0)) {
+      velocity.y = -velocity.y;
     }
-    body.SetTransform(position, 0);
+    body.SetLinearVelocity(velocity);
   }
   _world->world.Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
 }

@@ -15,7 +15,7 @@ class BareSensorField {
   BareSensorField(const BareSensorField&) = delete;
   BareSensorField& operator=(const BareSensorField&) = delete;
 
-  /// Moves each circle by its own velocity for one fixed step, then steps the world.
+  /// Steps the world one fixed step, each circle moving at its own velocity and turning back at the arena's edges.
   void Step();
   /// Circle pairs that touch after the last step.
   int TouchingPairs() const;

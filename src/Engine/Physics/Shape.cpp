@@ -1,6 +1,7 @@
 #include "Engine/Physics/Shape.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "Engine/Physics/Outline.h"
@@ -37,10 +38,36 @@ bool HasSeparatingAxis(Shape::Piece a, Shape::Piece b, float distance) {
   return false;
 }
 
+/// Whether a circle's centre lies within `distance` of a convex piece of either winding: inside it, or that near one
+/// of its sides. The same answer as the separating axes give, with a side's distance in place of a corner's axis.
+bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
+  bool left = true;
+  bool right = true;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < piece.size(); ++i) {
+    const Vec2 from = piece[i];
+    const Vec2 side = piece[(i + 1) % piece.size()] - from;
+    const float turn = Cross(side, point - from);
+    left = left && turn >= 0;
+    right = right && turn <= 0;
+    const float length = glm::dot(side, side);
+    const float along = length > 0 ? std::clamp(glm::dot(point - from, side) / length, 0.0f, 1.0f) : 0.0f;
+    const Vec2 offset = point - (from + side * along);
+    nearest = std::min(nearest, glm::dot(offset, offset));
+  }
+  return left || right || nearest <= distance * distance;
+}
+
 /// For pieces whose bounds meet. Box2D's own test can miss a small shape in the middle of a very large one.
 bool AreWithin(Shape::Piece a, Shape::Piece b, float distance) {
   if (a.size() == 1 && b.size() == 1) {
     return glm::distance(a[0], b[0]) <= distance;
+  }
+  if (a.size() == 1 && b.size() >= 3) {
+    return IsPointWithin(a[0], b, distance);
+  }
+  if (b.size() == 1 && a.size() >= 3) {
+    return IsPointWithin(b[0], a, distance);
   }
   return !HasSeparatingAxis(a, b, distance) && !HasSeparatingAxis(b, a, distance);
 }

@@ -64,13 +64,19 @@ std::vector<std::pair<Collider*, Collider*>> SweepTriggers(std::span<Collider* c
   int axis = 0;
   for (const Entry& entry : InSweepOrder(colliders, axis)) {
     for (LayerMask layers = entry.layer.Meets(); layers != 0; layers &= layers - 1) {
+      // One pass drops what the sweep has left behind and tests the rest, in their order.
       std::vector<Entry>& others = reached.at(std::countr_zero(layers));
-      std::erase_if(others, [&](const Entry& other) { return other.bounds.max[axis] < entry.bounds.min[axis]; });
+      size_t kept = 0;
       for (const Entry& other : others) {
+        if (other.bounds.max[axis] < entry.bounds.min[axis]) {
+          continue;
+        }
         if (Triggers(entry, other)) {
           pairs.emplace_back(other.collider, entry.collider);
         }
+        others[kept++] = other;
       }
+      others.resize(kept);
     }
     reached.at(entry.layer.index).push_back(entry);
   }
