@@ -156,4 +156,13 @@ void ICharacterAttr::RemoveBattleBuff(int id) {
   }
 }
 
+void ICharacterAttr::ReapplySpeedModifiers() {
+  // Each speed code sets the speed afresh, so one whose sum has fallen to nothing must not have the last word.
+  for (const AttributeCode code : {AttributeCode::MovementSpeed, AttributeCode::MovementSpeedPercentage}) {
+    if (const SkillAttributeData* held = AttributeDataMap.Find(code); held && held->AttrValue != 0) {
+      UpdateCharacterByAttribute(held);
+    }
+  }
+}
+
 }  // namespace velmarsk

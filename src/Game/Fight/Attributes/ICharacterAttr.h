@@ -81,6 +81,8 @@ class ICharacterAttr {
   void RemoveSpecialTypeBuff(const BaseBattleBuff& buff);
   /// Recalculates the base numbers when the buff was there.
   void RemoveBattleBuff(int id);
+  /// Applies the speed modifiers that still hold anything, after one buff's part of them was taken back.
+  void ReapplySpeedModifiers();
 
   /// The table id that the actor was built from.
   int SpecId = 0;

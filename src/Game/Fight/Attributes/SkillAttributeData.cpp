@@ -22,7 +22,8 @@ CalculateType ParseCalculateType(std::string_view text) {
 
 SkillAttributeData::SkillAttributeData(FightConst::AttributeCode code, float value) : AttrCode(code), AttrValue(value) {
   const cfg::BattleAttribute& row = GetCfg();
-  ValueType = row.ValueType != 0 ? row.ValueType : throw Error("TbBattleAttribute {}: ValueType is 0", row.Id);
+  // A ValueType of 0 makes the value infinite; whoever applies it skips it.
+  ValueType = row.ValueType;
   IsWeaponAttr = row.AttrType == 1;
   CalculationStrategy = &StrategyOf(ParseCalculateType(row.CalculateType));
 }

@@ -1,6 +1,7 @@
 #include "Game/Fight/Attributes/WeaponAttribute.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "Core/Storage/LocalStorage.h"
@@ -150,8 +151,20 @@ bool WeaponAttribute::IsRandomCritical(float otherRate) const {
 
 void WeaponAttribute::UpdateWeaponByAttributeData(const SkillAttributeData& modifier,
                                                   const SkillAttributeData* /*extra*/) {
-  const auto calc = [&](float base) { return modifier.CalculateAttributeValue(base); };
-  const auto calcInt = [&](int base) { return TruncateToInt(calc(static_cast<float>(base))); };
+  // A modifier that gives infinity or NaN is skipped, and leaves the field as it was.
+  if (!std::isfinite(modifier.GetCalculateValue())) {
+    return;
+  }
+  const auto set = [&](float& field, float base) {
+    if (const float value = modifier.CalculateAttributeValue(base); std::isfinite(value)) {
+      field = value;
+    }
+  };
+  const auto setInt = [&](int& field, int base) {
+    if (const float value = modifier.CalculateAttributeValue(static_cast<float>(base)); std::isfinite(value)) {
+      field = TruncateToInt(value);
+    }
+  };
   const cfg::BattleWeaponNew& row = Row();
   switch (modifier.AttrCode) {
     case Code::DamageIncrease:
@@ -162,29 +175,29 @@ void WeaponAttribute::UpdateWeaponByAttributeData(const SkillAttributeData& modi
       break;
     case Code::AttackFrequency:
     case Code::AttackFrequencyPercentage:
-      WeaponCd = calc(static_cast<float>(row.AttAtkSec) / kThousand);
+      set(WeaponCd, static_cast<float>(row.AttAtkSec) / kThousand);
       break;
     case Code::ShotNumber:
-      ShotNumber = calcInt(row.AttShotNum);
+      setInt(ShotNumber, row.AttShotNum);
       break;
     case Code::BulletSize:
-      BulletSize = calc(static_cast<float>(row.AttBulletSize) / kTenThousand);
+      set(BulletSize, static_cast<float>(row.AttBulletSize) / kTenThousand);
       break;
     case Code::BulletSpeed:
-      BulletSpd = calc(static_cast<float>(row.AttBulletSpd));
+      set(BulletSpd, static_cast<float>(row.AttBulletSpd));
       break;
     case Code::DamageCoefficient:
-      DamageRatio = calc(static_cast<float>(row.AttDmg) / kTenThousand);
+      set(DamageRatio, static_cast<float>(row.AttDmg) / kTenThousand);
       break;
     case Code::DamageFrequency:
     case Code::DamageFrequencyPercentage:
-      DmgInterval = calc(static_cast<float>(row.AttDmgSec) / kThousand);
+      set(DmgInterval, static_cast<float>(row.AttDmgSec) / kThousand);
       break;
     case Code::ShotTimes:
-      ShotTimes = calcInt(row.AttShotTimes);
+      setInt(ShotTimes, row.AttShotTimes);
       break;
     case Code::SurvivalTime:
-      BulletLife = calc(static_cast<float>(row.AttLife) / kThousand);
+      set(BulletLife, static_cast<float>(row.AttLife) / kThousand);
       break;
     case Code::CriticalRate:
       CriticalRate = modifier.AttrValue;  // Per 10000 as it stands, like the chance it is drawn against.
@@ -193,22 +206,22 @@ void WeaponAttribute::UpdateWeaponByAttributeData(const SkillAttributeData& modi
       CriticalDamagePercentage = modifier.GetCalculateValue();
       break;
     case Code::BounceTimes:
-      MaxBoundTime = calcInt(row.AttRebTimes);
+      setInt(MaxBoundTime, row.AttRebTimes);
       break;
     case Code::BounceDamageFactor:
-      BoundDmg = calc(static_cast<float>(row.AttRebDmg) / kTenThousand);
+      set(BoundDmg, static_cast<float>(row.AttRebDmg) / kTenThousand);
       break;
     case Code::PenetrationTimes:
-      PenTimes = calcInt(row.AttPenTimes);
+      setInt(PenTimes, row.AttPenTimes);
       break;
     case Code::PenetrationDamageFactor:
-      PenDmg = calc(static_cast<float>(row.AttPenDmg) / kTenThousand);
+      set(PenDmg, static_cast<float>(row.AttPenDmg) / kTenThousand);
       break;
     case Code::CanBlock:
-      Block = calcInt(row.AttBlock);
+      setInt(Block, row.AttBlock);
       break;
     case Code::AttackRange:
-      WeaponRange = calc(static_cast<float>(row.DmgRange));
+      set(WeaponRange, static_cast<float>(row.DmgRange));
       break;
     default:
       break;

@@ -100,7 +100,8 @@ void ICharacter::AddHpWithElement(int elementHpPerValue) {
           Attribute->AttributeDataMap.Find(FightConst::AttributeCode::ItemRecoveryPercentage)) {
     heal = percentage->CalculateAttributeValue(heal);
   }
-  const double target = std::ceil(static_cast<double>(heal) + Attribute->NowHp);
+  // Summed in single precision, as the battle's numbers are; a heal too small for the health is lost in the sum.
+  const double target = std::ceil(static_cast<double>(heal + static_cast<float>(Attribute->NowHp)));
   Attribute->SetNowHp(static_cast<int>(std::min<double>(target, INT_MAX)));
 }
 
@@ -119,8 +120,17 @@ void ICharacter::CheckBuffTrigger(const std::shared_ptr<ICharacter>& attacker) {
 
 void ICharacter::AddBattleBuff(int buffId, int initLayer, const std::shared_ptr<ICharacter>& caster,
                                const std::vector<BuffModify>& buffModifies) {
-  if (!Attribute ||
-      Attribute->TryUpdateBattleBuff(buffId, buffModifies) != FightConst::AddBattleBuffStateEnum::NeedAdd) {
+  if (!Attribute) {
+    return;
+  }
+  const FightConst::AddBattleBuffStateEnum state = Attribute->TryUpdateBattleBuff(buffId, buffModifies);
+  if (state == FightConst::AddBattleBuffStateEnum::BeOverlay) {
+    if (const std::shared_ptr<BaseBattleBuff>* held = Attribute->BattleBuffMap.Find(buffId); held && *held) {
+      SyncBuffContribution(**held);
+    }
+    return;
+  }
+  if (state != FightConst::AddBattleBuffStateEnum::NeedAdd) {
     return;
   }
   auto buff = std::make_shared<BaseBattleBuff>(buffId, initLayer);
@@ -129,6 +139,30 @@ void ICharacter::AddBattleBuff(int buffId, int initLayer, const std::shared_ptr<
   buff->UpdateBuffModify(buffModifies);
   Attribute->AddBuff(buff);
   AddBuffSuc(*buff);
+}
+
+void ICharacter::SyncBuffContribution(const BaseBattleBuff& buff) {
+  // A buff's part is its one-layer value times its layers: a new layer, or new figures, add the difference. Interval
+  // buffs apply again each time instead, and weapon-group buffs are held by the groups.
+  if (!buff.SkillAttributeData || buff.EffectConditionType == FightConst::EffectConditionTypeEnum::Interval ||
+      buff.EffectConditionType == FightConst::EffectConditionTypeEnum::WeaponGroup) {
+    return;
+  }
+  SkillAttributeData* record = _buffAddedAttr.Find(buff.BuffId);
+  const SkillAttributeData& wanted = *buff.SkillAttributeData;
+  if (!record || record->AttrCode != wanted.AttrCode) {
+    return;
+  }
+  SkillAttributeData* entry = Attribute->AttributeDataMap.Find(wanted.AttrCode);
+  const float difference = wanted.AttrValue - record->AttrValue;
+  if (!entry || difference == 0) {
+    return;
+  }
+  entry->AttrValue += difference;
+  record->AttrValue = wanted.AttrValue;
+  const SkillAttributeData refreshed = *entry;
+  Attribute->UpdateCharacterByAttribute(entry);
+  UpdateAttrToRefresh(refreshed);
 }
 
 void ICharacter::ApplyBattleBuff(const BaseBattleBuff& buff) {
@@ -226,6 +260,7 @@ void ICharacter::RemoveBattleBuff(const BaseBattleBuff& buff) {
   }
   Attribute->RemoveBattleBuff(buff.BuffId);
   RemoveSkillDataByBuff(buff);
+  Attribute->ReapplySpeedModifiers();
   UpdateRvoMaxSpeed(Attribute->MoveSpeed());
   RemoveBuffSuc(buff);
 }

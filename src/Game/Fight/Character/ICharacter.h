@@ -118,6 +118,8 @@ class ICharacter : public Tracked, public std::enable_shared_from_this<ICharacte
                      const std::vector<BuffModify>& buffModifies);
   /// Adds the buff's modifier: to weapon groups, or to the actor's own attributes.
   void ApplyBattleBuff(const BaseBattleBuff& buff);
+  /// Brings what a buff added up to its present layers and figures.
+  void SyncBuffContribution(const BaseBattleBuff& buff);
   /// Takes back what ApplyBattleBuff added.
   void RemoveSkillDataByBuff(const BaseBattleBuff& buff);
   /// Bleeds once, sets the buff's state bits and refreshes the speed.

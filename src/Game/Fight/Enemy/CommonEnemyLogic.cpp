@@ -304,8 +304,9 @@ Vec3 CommonEnemyLogic::GetHitEffectScale(std::string_view effectName) const {
 }
 
 bool CommonEnemyLogic::IsOwnEffect(const Ref<GameObject>& effect) const {
-  // An effect that ran its length went back to its pool and may since play on another enemy.
-  return effect && effect->IsActiveInHierarchy() && effect->Parent() == GetHitPoint();
+  // An effect that ran its length went back to its pool, switched off, and may since play on another enemy. Its own
+  // switch tells, not the hierarchy's: while this view is being pooled every child reads inactive.
+  return effect && effect->IsActiveSelf() && effect->Parent() == GetHitPoint();
 }
 
 void CommonEnemyLogic::ForgetFinishedEffects() {

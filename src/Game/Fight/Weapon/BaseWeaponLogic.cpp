@@ -303,7 +303,8 @@ void BaseWeaponLogic::LockHoldConfirmUpdate() {
   _lockColliders.fill({});
   FightTools::SetOverlapCollidersWithTriggerType(WeaponTriggerTypeEnum::AttackRange, _lockColliders,
                                                  weapon->LockTouchPos, kLockRadius, false);
-  FireClosestTarget(_lockColliders, weapon->LockTouchPos, 1, true);
+  // The character nearest to the touch.
+  FireClosestTarget(_lockColliders, weapon->LockTouchPos, 1, false);
   if (weapon->AllowAttackTargets.empty()) {
     weapon->LockTarget.reset();
     weapon->IsLockAttacking = false;

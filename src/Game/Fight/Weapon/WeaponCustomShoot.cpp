@@ -38,6 +38,10 @@ std::unique_ptr<AbstractFlightPath> WeaponCustomShoot::CreateFlightPath(Vec3 tar
       return path;
     }
     case WeaponMoveTypeEnum::LineBack: {
+      // Out and back within no time at all has no speed: such a shot gets no path.
+      if (attr.BulletLife <= 0) {
+        return nullptr;
+      }
       auto path = std::make_unique<LineBackFlightPath>(from, targetPosition, attr.BulletLife, offsetAngle);
       path->SetFollowBackGamObj(_gameObj);
       return path;

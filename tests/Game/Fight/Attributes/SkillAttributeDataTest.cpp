@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Game/Fight/Attributes/SkillAttributeData.h"
 #include "Support/GameTest.h"
 
@@ -15,7 +17,7 @@ TEST_F(SkillAttributeDataTest, TheRowSaysHowAValueActsOnABase) {
   };
   EXPECT_THAT((std::vector{applied(1), applied(2), applied(3), applied(4), applied(5)}),
               ElementsAre(25, 16, 45, -5, 25));
-  EXPECT_THAT(ErrorOf([&] { applied(6); }), HasSubstr("ValueType is 0"));
+  EXPECT_FALSE(std::isfinite(applied(6))) << "a ValueType of 0 gives a value that its appliers skip";
   EXPECT_THAT(ErrorOf([&] { applied(7); }), HasSubstr("7"));
 }
 

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "Core/Pool/PoolManager.h"
 #include "Engine/Crowd/CrowdAgent.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Effect/EffectManager.h"
@@ -192,6 +193,14 @@ TEST_F(EnemyViewsTest, AHitEffectPooledMeanwhileIsForgottenAndNotTakenFromTheEne
   _logic->StopHitEffect(true, nullptr);
   EXPECT_TRUE(played().empty());
   EXPECT_TRUE(effect->IsActiveSelf());
+
+  // The view goes back to its pool while an effect still plays on it: the effect goes back to its own pool too.
+  _logic->ShowHitEffect(bullet);
+  ASSERT_EQ(played().size(), 1u);
+  const Ref<GameObject> lasting = played().front();
+  _view->SetActive(false);
+  EXPECT_FALSE(lasting->IsActiveSelf());
+  EXPECT_EQ(PoolManager::Instance().Get(path), lasting);
 }
 
 }  // namespace
