@@ -23,7 +23,7 @@ namespace {
 using UI::Battle::ItemBattleSkill;
 using OptionList = std::vector<std::shared_ptr<BattleSkillChoiceOption>>;
 
-constexpr std::string_view kWeaponCell = "Prefab/UI/Battle/BattleWeaponSkill";
+constexpr std::string_view kWeaponCell = "Prefab/UI/Item/BattleWeaponSkill";
 
 /// Gives the role every offer, taken ones too, and continues. It is what an ad paid for, so it needs only the battle.
 void TakeAllOffers(const OptionList& options) {

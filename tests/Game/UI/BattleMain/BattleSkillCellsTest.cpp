@@ -175,7 +175,7 @@ TEST_F(BattleSkillCellsTest, TheCooldownBarEmptiesOverTheWeaponsCooldownStopsInT
 TEST_F(BattleSkillCellsTest, TheChoiceCellShowsItsWeaponWithoutACooldownAndReportsItsTap) {
   const auto weapon = _role->Put(4, 11, "Image/BattleSkill/FireBall");
   _role->Take(72);
-  const auto cell = Instantiate(LoadManager::Instance().Load<Template>("Prefab/UI/Battle/BattleWeaponSkill"))
+  const auto cell = Instantiate(LoadManager::Instance().Load<Template>("Prefab/UI/Item/BattleWeaponSkill"))
                         ->GetComponent<BattleWeaponSkillBase>();
   const Ref<BattleWeaponSkill> logic = cell->UILogic<BattleWeaponSkill>();
   logic->Init(weapon);
