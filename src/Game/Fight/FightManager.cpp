@@ -29,6 +29,7 @@
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Battle/BattleChestAffixesPop.h"
+#include "Game/UI/BattleChest/BattlePauseHold.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk {
@@ -216,8 +217,9 @@ void FightManager::RevivalRole() {
 Task<> FightManager::RevivalRoleComplete() {
   co_await Wait::Seconds(kReviveDelay);
   EventCenter::Instance().Emit(EventId::RevivalRole);
-  ResumeFight();
   IsDied = false;
+  // A battle window opened in the meantime, the pause say, keeps the battle held until it closes.
+  BattlePauseHold::Release(nullptr);
 }
 
 void FightManager::CallBack(const ISocketPack& pack) {

@@ -2,6 +2,7 @@
 #include "Core/Net/NetManager.h"
 #include "Engine/Input/Input.h"
 #include "Game/Common/UIManager.h"
+#include "Game/Const/UIDataInfo.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Timer/FightTimerManager.h"
 #include "Support/BattleFixture.h"
@@ -78,6 +79,22 @@ TEST_F(BattleLifeTest, TheEndOfTheBattleEndsItsTimersAndAPendingRevive) {
   RunSeconds(1);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(revivals, 0);
+}
+
+TEST_F(BattleLifeTest, ARevivedRoleWaitsForAWindowOpenedMeanwhile) {
+  EnterBattle(1);
+  Fight().PauseFight();
+  Fight().IsDied = true;
+  Fight().RevivalRole();
+  UIManager::Instance().OpenUI(UIDataInfo::BattleCountPop);
+  RunSeconds(1);
+  EXPECT_FALSE(Fight().IsDied);
+  EXPECT_TRUE(Fight().IsPause) << "the statistics hold the battle";
+  Input::SendPointerMove(Screen::PointToPress("BattleCountPop/Panel/Close"));
+  Input::SendPointerButton(true);
+  Input::SendPointerButton(false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Fight().IsPause) << "its close hands the battle back";
 }
 
 }  // namespace
