@@ -45,6 +45,7 @@ TEST_F(FightManagerTest, PauseAndResumeBroadcastOnlyAChange) {
 TEST_F(FightManagerTest, ARevivalBringsTheRoleBackHalfASecondLater) {
   int revivals = 0;
   EventCenter::Instance().On(EventId::RevivalRole, {this, [&] { ++revivals; }});
+  Fight().BattleUICanvas = Spawn("<Object/>");  // a battle on screen, with no window over it
   Fight().PauseFight();
   Fight().IsDied = true;
   Fight().RevivalRole();
