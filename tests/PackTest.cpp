@@ -356,25 +356,10 @@ TEST_F(PackTest, EveryBulletHasItsTemplateAndHitEffect) {
 #include "Game/Fight/FightTools.h"
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Support/BattleFixture.h"
+#include "Support/StandInActors.h"
 
 namespace velmarsk {
 namespace {
-
-/// A role for the role builder to arm, without a view of its own.
-class StandInRole : public IRole {
- public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoPlayKilledSound() override {}
-  void DoShowKilledEffect() override {}
-  void OnUpdate() override {}
-};
 
 class PackBattleTest : public BattleFixture {
  protected:
@@ -521,7 +506,7 @@ TEST_F(PackBattleTest, EveryBulletReportsTheEnemyItTouchesAndEveryPickupIsPicked
 }
 
 TEST_F(PackBattleTest, TheRoleStartsWithTheMainGun) {
-  auto role = std::make_shared<StandInRole>();
+  auto role = std::make_shared<StillRole>();
   role->SetGameObject(Spawn(R"(<Object name="NewRole"/>)"));
   auto param = std::make_shared<RoleBuildParam>(1001);
   param->NewCharacter = role;

@@ -8,50 +8,28 @@
 #include "Game/Fight/Systems/CharacterSystem.h"
 #include "Game/Fight/Systems/StatisticsSystem.h"
 #include "Support/GameTest.h"
+#include "Support/StandInActors.h"
 
 namespace velmarsk {
 namespace {
 
 /// Records each update in a shared log: its own number, or -1 for the role.
-class LoggedEnemy : public IEnemy {
+class LoggedEnemy : public StillEnemy {
  public:
   LoggedEnemy(int number, std::vector<int>& log) : _number(number), _log(log) {}
 
   void OnUpdate() override { _log.push_back(_number); }
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamEnemy; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoDieAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
-  void DoHurtAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
-  void DoAttAnimation() override {}
-  void BodyColliderKeepOnceTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
-  void BodyColliderKeepDmgTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
 
  private:
   int _number;
   std::vector<int>& _log;
 };
 
-class LoggedRole : public IRole {
+class LoggedRole : public StillRole {
  public:
   explicit LoggedRole(std::vector<int>& log) : _log(log) {}
 
   void OnUpdate() override { _log.push_back(-1); }
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoPlayKilledSound() override {}
-  void DoShowKilledEffect() override {}
 
  private:
   std::vector<int>& _log;

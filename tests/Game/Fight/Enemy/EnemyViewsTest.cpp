@@ -16,42 +16,10 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Weapon/WeaponHold.h"
 #include "Support/BattleFixture.h"
+#include "Support/StandInActors.h"
 
 namespace velmarsk {
 namespace {
-
-class StillEnemy : public IEnemy {
- public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamEnemy; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoDieAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
-  void DoHurtAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
-  void DoAttAnimation() override {}
-  void BodyColliderKeepOnceTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
-  void BodyColliderKeepDmgTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
-  void OnUpdate() override {}
-};
-
-class StillRole : public IRole {
- public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoPlayKilledSound() override {}
-  void DoShowKilledEffect() override {}
-  void OnUpdate() override {}
-};
 
 /// A frame-animated enemy that walks at 180 degrees, 4 units a second, in a running battle.
 class EnemyViewsTest : public BattleFixture {

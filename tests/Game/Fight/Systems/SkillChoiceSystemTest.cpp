@@ -8,7 +8,7 @@
 #include "Game/Table/TableManager.h"
 #include "Game/User/UserManager.h"
 #include "Support/GameTest.h"
-#include "Support/SkillRole.h"
+#include "Support/StandInActors.h"
 
 namespace velmarsk {
 namespace {
@@ -23,7 +23,7 @@ class SkillChoiceSystemTest : public GameTest {
     AddTable("tbbattleskillnew", "Id\tSkillType\tUnlock\tWeight\n" + std::string(rows));
     StartFramework();
     Fight().CreateSystems();
-    _role = std::make_shared<SkillRole>();
+    _role = std::make_shared<StillRole>();
     Fight().SetMainRole(_role);
   }
 
@@ -48,7 +48,7 @@ class SkillChoiceSystemTest : public GameTest {
     return ids;
   }
 
-  std::shared_ptr<SkillRole> _role;
+  std::shared_ptr<StillRole> _role;
 };
 
 constexpr std::string_view kFive =

@@ -14,25 +14,11 @@
 #include "Game/UI/Battle/RewardItem.h"
 #include "Game/UI/BattleChest/BattleChestSkillPop.h"
 #include "Support/BattleFixture.h"
+#include "Support/StandInActors.h"
 #include "drive/Screen.h"
 
 namespace velmarsk {
 namespace {
-
-class StillRole : public IRole {
- public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoPlayKilledSound() override {}
-  void DoShowKilledEffect() override {}
-  void OnUpdate() override {}
-};
 
 /// A running battle with a role, in which the chest's gold is counted as the battle hears of it.
 class BattleChestSkillPopTest : public BattleFixture {

@@ -31,32 +31,11 @@
 #include "Game/UI/BattleMain/CommonGameSpeed.h"
 #include "Game/UI/Widgets/ButtonFunPlus.h"
 #include "Support/BattleFixture.h"
+#include "Support/StandInActors.h"
 #include "drive/Screen.h"
 
 namespace velmarsk {
 namespace {
-
-class IdleWeapon final : public AbstractWeapon {
- public:
-  void FireCreateOnce(Vec3, float, const std::shared_ptr<ICharacter>&) override {}
-};
-
-class PlainRole final : public IRole {
- public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoPlayKilledSound() override {}
-  void DoShowKilledEffect() override {}
-  void OnUpdate() override {}
-
-  void Put(int slot, std::shared_ptr<AbstractWeapon> weapon) { _weaponMap[slot] = std::move(weapon); }
-};
 
 /// The battle of chapter 1 with its screen, on levels that need 20, 50 and 120 experience in all. Its one long wave
 /// brings no enemy, so that only what a test sends reaches the screen.
@@ -75,8 +54,8 @@ class BattleMainTest : public BattleFixture {
   static BattleMainBase& View() { return Hud()->View(); }
 
   /// A role at `x` with its own attributes, which the screen reads its level and experience from.
-  std::shared_ptr<PlainRole> GiveRole(float x = 0) {
-    auto role = std::make_shared<PlainRole>();
+  std::shared_ptr<StillRole> GiveRole(float x = 0) {
+    auto role = std::make_shared<StillRole>();
     role->SetGameObject(Spawn(R"(<Object name="Role"/>)"));
     role->GetGameObject()->SetPosition(Vec3(x, 0, 0));
     role->Attribute = std::make_shared<RoleAttr>();
@@ -263,7 +242,7 @@ TEST_F(BattleMainTest, TheReachShadesUpToItsEndAndAHeldSlotShowsItsWeaponsReachF
   weapon->SetWeaponAttr(std::make_shared<WeaponAttribute>(1310));
   weapon->GetWeaponAttr()->WeaponRange = 5.7f;
   weapon->PosNumber = 2;
-  role->Put(2, weapon);
+  role->PutInSlot(2, weapon);
   Fight().ShowWeaponRange(0);
   const Ref<ButtonFunPlus> slot = View().weaponList[1]->Object().GetComponent<ButtonFunPlus>();
   ASSERT_TRUE(slot);

@@ -18,6 +18,7 @@
 #include "Game/UI/BattleMain/BattleItemSkill.h"
 #include "Game/UI/BattleMain/BattleWeaponSkill.h"
 #include "Support/GameTest.h"
+#include "Support/StandInActors.h"
 
 namespace velmarsk {
 namespace {
@@ -28,20 +29,8 @@ class IdleWeapon final : public AbstractWeapon {
 };
 
 /// A role whose slots and taken skills a test sets directly.
-class SlotRole final : public IRole {
+class SlotRole final : public StillRole {
  public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
-  void DoPlayKilledSound() override {}
-  void DoShowKilledEffect() override {}
-  void OnUpdate() override {}
-
   std::shared_ptr<AbstractWeapon> Put(int slot, int weaponId, std::string icon) {
     auto weapon = std::make_shared<IdleWeapon>();
     weapon->SetWeaponAttr(std::make_shared<WeaponAttribute>(weaponId));

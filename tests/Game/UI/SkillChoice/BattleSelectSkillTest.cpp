@@ -22,7 +22,7 @@
 #include "Game/UI/SkillChoice/ItemSkillBannerBase.h"
 #include "Game/User/UserManager.h"
 #include "Support/BattleFixture.h"
-#include "Support/SkillRole.h"
+#include "Support/StandInActors.h"
 #include "drive/Screen.h"
 
 namespace velmarsk {
@@ -40,7 +40,7 @@ class BattleSelectSkillTest : public BattleFixture {
       AddTable("tbbattleskillnew", skills);
     }
     EnterBattle(1);
-    _role = std::make_shared<SkillRole>();
+    _role = std::make_shared<StillRole>();
     _role->SetGameObject(Spawn(R"(<Object name="Role"/>)"));
     auto attr = std::make_shared<RoleAttr>();
     attr->AttrStrategy = std::make_unique<RoleAttrStrategy>();
@@ -71,7 +71,7 @@ class BattleSelectSkillTest : public BattleFixture {
   static const SkillChoiceSystem::OptionList& Offers() { return Fight().SkillChoice()->Options(); }
   static bool WindowOpen() { return UIManager::Instance().IsOpen(UIDataInfo::BattleSelectSkill); }
 
-  std::shared_ptr<SkillRole> _role;
+  std::shared_ptr<StillRole> _role;
   std::vector<int> _finished;
 };
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Game/Fight/Character/IEnemy.h"
 #include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 
 namespace velmarsk {
 
 /// A role that stands still and feels nothing, so that a test can give it skills and weapons by hand or through the
-/// real AddBattleSkill.
-class SkillRole : public IRole {
+/// real AddBattleSkill. A test that wants to see its updates overrides OnUpdate.
+class StillRole : public IRole {
  public:
   FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
   void DoPlayHitSound(std::string_view) override {}
@@ -26,6 +28,25 @@ class SkillRole : public IRole {
   /// Counts as taken without any of its effects.
   void Hold(const cfg::BattleSkillNew& skill) { _battleSkills.push_back(&skill); }
   void PutInSlot(int slot, std::shared_ptr<AbstractWeapon> weapon) { _weaponMap[slot] = std::move(weapon); }
+};
+
+/// An enemy that stands still and feels nothing; its view, when it is given one, does the rest.
+class StillEnemy : public IEnemy {
+ public:
+  FightConst::Faction Faction() const override { return FightConst::Faction::TeamEnemy; }
+  void DoPlayHitSound(std::string_view) override {}
+  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
+  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
+  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
+  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
+  void DealDamage(int, FightConst::FightTipType) override {}
+  void UpdateRvoMaxSpeed(float) override {}
+  void DoDieAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
+  void DoHurtAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
+  void DoAttAnimation() override {}
+  void BodyColliderKeepOnceTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
+  void BodyColliderKeepDmgTrigger(const std::shared_ptr<ICharacter>&, bool) override {}
+  void OnUpdate() override {}
 };
 
 /// A weapon that never fires.
