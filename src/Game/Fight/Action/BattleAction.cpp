@@ -1,9 +1,9 @@
 #include "Game/Fight/Action/BattleAction.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "Engine/Base/Error.h"
+#include "Engine/Base/Parse.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
@@ -23,12 +23,11 @@ using namespace FightConst;
 
 /// A whole cell as a number; throws for anything else.
 float NumberOf(std::string_view text, int actionId) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw Error("TbBattleBossAction {}: \"{}\" is not a number", actionId, text);
+  try {
+    return Parse<float>(text);
+  } catch (const Error& error) {
+    throw Error("TbBattleBossAction {}: {}", actionId, error.what());
   }
-  return value;
 }
 
 ActionTypeEnum ParseActionType(std::string_view text) {

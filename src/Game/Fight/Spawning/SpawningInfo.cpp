@@ -1,10 +1,8 @@
 #include "Game/Fight/Spawning/SpawningInfo.h"
 
-#include <charconv>
-
 #include "Data/Rows/BattleLevels.h"
 #include "Engine/Base/Error.h"
-#include "Engine/Base/Strings.h"
+#include "Engine/Base/Parse.h"
 
 namespace velmarsk {
 namespace {
@@ -14,13 +12,11 @@ constexpr int kNumberKeyStride = 1000;
 }  // namespace
 
 float ParseSpawningNumber(std::string_view text, std::string_view where) {
-  const std::string_view trimmed = Trim(text);
-  float value = 0;
-  const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-  if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) {
-    throw Error("{}: \"{}\" is not a number", where, text);
+  try {
+    return Parse<float>(text);
+  } catch (const Error& error) {
+    throw Error("{}: {}", where, error.what());
   }
-  return value;
 }
 
 int SpawningInfo::NumberKey() const {
