@@ -9,13 +9,18 @@
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Sandbox/Sandbox.h"
+#include "Engine/UI/Image.h"
 #include "Game/Fight/Attributes/ICharacterAttr.h"
+#include "Game/Fight/Attributes/WeaponAttribute.h"
 #include "Game/Fight/Builder/CharacterBuildParam.h"
 #include "Game/Fight/Builder/CharacterFactory.h"
 #include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Character/IRole.h"
 #include "Game/Fight/Drop/DropElementFactory.h"
 #include "Game/Fight/Factory/Factory.h"
 #include "Game/Fight/FightConst.h"
+#include "Game/Fight/FightManager.h"
+#include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "drive/Screen.h"
 
@@ -111,6 +116,7 @@ void Scenario::Run(Words& words) {
       {"until", &Scenario::Until, true},
       {"tap", &Scenario::Tap, true},
       {"press", &Scenario::Press, true},
+      {"touch", &Scenario::Touch, true},
       {"release", &Scenario::Release, true},
       {"drag", &Scenario::Drag, true},
       {"move", &Scenario::Move, true},
@@ -128,6 +134,9 @@ void Scenario::Run(Words& words) {
       {"expect pref", &Scenario::ExpectPref, false},
       {"expect scene", &Scenario::ExpectScene, true},
       {"expect position", &Scenario::ExpectPosition, true},
+      {"expect fill", &Scenario::ExpectFill, true},
+      {"expect locked", &Scenario::ExpectLocked, true},
+      {"expect timescale", &Scenario::ExpectTimeScale, true},
       {"expect error", &Scenario::ExpectError, false},
   };
 
@@ -244,6 +253,10 @@ void Scenario::Press(Words& words) {
   _player.Press(Screen::PointToPress(words.Next("the path")));
 }
 
+void Scenario::Touch(Words& words) {
+  _player.Press(Screen::PointOnSight(words.Next("the path")));
+}
+
 void Scenario::Release(Words&) {
   _player.Release();
 }
@@ -337,6 +350,47 @@ void Scenario::ExpectPosition(Words& words) {
   const Vec3 at = Screen::Single(path)->Position();
   if (std::abs(at.x - x) > tolerance || std::abs(at.y - y) > tolerance) {
     throw Error("{} is at ({}, {})", path, at.x, at.y);
+  }
+}
+
+void Scenario::ExpectFill(Words& words) {
+  const std::string path = words.Next("the path");
+  const float least = words.NextNumber("the least fill");
+  const float most = words.NextNumber("the most fill");
+  const Ref<Image> image = Screen::Single(path)->GetComponent<Image>();
+  if (!image) {
+    throw Error("{} is no image", path);
+  }
+  if (image->fillAmount < least || image->fillAmount > most) {
+    throw Error("{} is filled to {}", path, image->fillAmount);
+  }
+}
+
+void Scenario::ExpectLocked(Words& words) {
+  const std::string path = words.Next("the path");
+  const std::shared_ptr<IRole> role = FightManager::Instance().GetMainRole();
+  if (!role) {
+    throw Error("no role is in the battle");
+  }
+  for (const auto& [id, weapon] : role->GetWeaponMap()) {
+    if (!weapon->GetWeaponAttr() || !weapon->GetWeaponAttr()->IsMainWeapon()) {
+      continue;
+    }
+    const std::shared_ptr<ICharacter> target = weapon->LockTarget.lock();
+    if (!weapon->IsLockAttacking || !target || !target->GetGameObject()) {
+      throw Error("the main gun holds no lock");
+    }
+    if (target->GetGameObject() != Screen::Single(path)) {
+      throw Error("the main gun has locked {}", target->GetGameObject()->Path());
+    }
+    return;
+  }
+  throw Error("the role has no main gun");
+}
+
+void Scenario::ExpectTimeScale(Words& words) {
+  if (const float scale = words.NextNumber("the scale"); Time::Scale() != scale) {
+    throw Error("the time scale is {}", Time::Scale());
   }
 }
 

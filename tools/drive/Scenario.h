@@ -56,6 +56,7 @@ class Scenario : public Tracked {
   void Until(Words& words);
   void Tap(Words& words);
   void Press(Words& words);
+  void Touch(Words& words);
   void Release(Words& words);
   void Drag(Words& words);
   void Move(Words& words);
@@ -74,6 +75,11 @@ class Scenario : public Tracked {
   void ExpectScene(Words& words);
   /// The object's world position, x and y, within the tolerance.
   void ExpectPosition(Words& words);
+  /// The image's fill amount, from 0 to 1, lies within the bounds.
+  void ExpectFill(Words& words);
+  /// The main gun holds a touch lock on the creature that is that object.
+  void ExpectLocked(Words& words);
+  void ExpectTimeScale(Words& words);
   void ExpectError(Words& words);
 
   /// The line being played, as "file:number".

@@ -102,6 +102,10 @@ Vec2 Screen::PointToPress(std::string_view path) {
   throw cover ? Error("{} is covered by {}", path, cover->Path()) : Error("{} does not take the pointer", path);
 }
 
+Vec2 Screen::PointOnSight(std::string_view path) {
+  return VisiblePart(*Single(path)).Center();
+}
+
 std::string Screen::TextOf(GameObject& object) {
   for (const Ref<Text> text : object.GetComponentsInChildren<Text>()) {
     if (text->IsRunning() && IsVisible(text->Object())) {

@@ -22,6 +22,8 @@ Ref<GameObject> Single(std::string_view path);
 std::optional<Vec2> ReachablePoint(const GameObject& object);
 /// Like ReachablePoint of Single, but throws an error that names the cover.
 Vec2 PointToPress(std::string_view path);
+/// The middle of where the object is seen, whatever lies over it there: a finger on a creature of the battlefield.
+Vec2 PointOnSight(std::string_view path);
 
 /// The first visible text on or below the object, as it is read. Throws when there is none.
 std::string TextOf(GameObject& object);
