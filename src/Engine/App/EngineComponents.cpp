@@ -5,6 +5,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Colliders.h"
+#include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineStrip.h"
@@ -35,7 +36,7 @@ void RegisterEngineComponents() {
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView, RecyclingList>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
-  RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider>();
+  RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider, HingeJoint, WheelJoint>();
   RegisterComponents<StoreSheet, AdPlacard>();
   RegisterComponents<Joystick>();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Guard.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Simulation.h"
 #include "Engine/Physics/TriggerSweep.h"
@@ -40,6 +42,14 @@ void PhysicsWorld::Remove(RigidBody& body) {
   _simulation->Remove(body);
 }
 
+void PhysicsWorld::Add(Joint& joint) {
+  _simulation->Add(joint);
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+  _simulation->Remove(joint);
+}
+
 bool PhysicsWorld::TakesPart(const Collider& collider) const {
   return LetsTakePart(_simulation->BodyOf(collider));
 }
@@ -48,6 +58,16 @@ void PhysicsWorld::Step(Vec2 gravity) {
   std::vector<Contact> contacts = _simulation->Step(_colliders, gravity);
   FindTriggerContacts(contacts);
   _book.Update(contacts);
+  for (const Ref<Joint> joint : _simulation->TakeBrokenJoints()) {
+    if (!joint) {
+      continue;
+    }
+    for (const Ref<Component> component : joint->Object().GetComponents<Component>()) {
+      if (auto* listener = dynamic_cast<JointListener*>(component.Get()); listener && component->IsEnabled()) {
+        Guard("a torn joint", [&] { listener->WhenJointBroke(*joint); });
+      }
+    }
+  }
 }
 
 void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) const {

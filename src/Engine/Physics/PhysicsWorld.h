@@ -9,10 +9,12 @@
 
 namespace velmarsk {
 
+class Joint;
 class RigidBody;
 class Simulation;
 
-/// Knows the enabled colliders and bodies, and runs the step: the simulation, then the triggers, then the listeners.
+/// Knows the enabled colliders, bodies and joints, and runs the step: the simulation, then the triggers, then the
+/// listeners of contacts, then those of torn joints.
 /// It comes into being with the first of them. The game goes through Physics.h.
 class PhysicsWorld : public Singleton<PhysicsWorld> {
  public:
@@ -23,6 +25,8 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   void Remove(Collider& collider);
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
+  void Add(Joint& joint);
+  void Remove(Joint& joint);
 
   /// In the order in which they were enabled.
   const std::vector<Collider*>& Colliders() const { return _colliders; }

@@ -59,6 +59,9 @@ class RigidBody : public Component {
   float AngularDamping() const { return *_angularDamping; }
   void SetAngularDamping(float damping);
 
+  /// Bodies of one group other than 0 never collide with each other, as the parts of one ragdoll.
+  int collisionGroup = 0;
+
  private:
   friend class Simulation;
 
@@ -92,7 +95,8 @@ class RigidBody : public Component {
   float _torque = 0;
   std::optional<Vec2> _destination;
 
-  TEMPLATE_FIELDS(RigidBody, Component, _kind, _simulated, _mass, _gravityScale, _damping, _angularDamping)
+  TEMPLATE_FIELDS(RigidBody, Component, _kind, _simulated, _mass, _gravityScale, _damping, _angularDamping,
+                  collisionGroup)
 };
 
 }  // namespace velmarsk

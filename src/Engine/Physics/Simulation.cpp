@@ -5,6 +5,7 @@
 #include "Engine/Base/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Fixtures.h"
+#include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+/// Box2D holds a body to 2 units of travel and a quarter turn a step; these leave room for what the forces add.
+constexpr float kSafeTravel = 1.5f;
+constexpr float kSafeTurn = 1.2f;
+/// A dynamic body that travels further in a step is kept from passing through other moving bodies too, not only
+/// through those that stand.
+constexpr float kBulletTravel = 0.5f;
+/// Beyond that the step costs more than the precision is worth.
+constexpr int kMostSubsteps = 8;
 
 b2Vec2 ToNative(Vec2 vector) {
   return {vector.x, vector.y};
@@ -62,6 +71,7 @@ Simulation::Pose Simulation::Pose::Of(const GameObject& object) {
 Simulation::Simulation() {
   _world.SetContactFilter(this);
   _world.SetContactListener(this);
+  _world.SetDestructionListener(this);
 }
 
 void Simulation::Add(RigidBody& rigidBody) {
@@ -99,6 +109,23 @@ void Simulation::Remove(const Collider& collider) {
   solid.body->rigidBody->_changed = true;
 }
 
+void Simulation::Add(Joint& joint) {
+  joint._broken = false;
+  joint._reactionForce = Vec2(0);
+  _joints.push_back({&joint});
+}
+
+void Simulation::Remove(const Joint& joint) {
+  const auto entry = std::ranges::find(_joints, &joint, &JointEntry::joint);
+  if (entry == _joints.end()) {
+    return;
+  }
+  if (entry->native) {
+    _world.DestroyJoint(entry->native);
+  }
+  _joints.erase(entry);
+}
+
 RigidBody* Simulation::BodyOf(const Collider& collider) const {
   for (const GameObject* object = &collider.Object(); object; object = object->Parent().Get()) {
     if (const auto found = _bodies.find(object); found != _bodies.end()) {
@@ -125,8 +152,19 @@ std::vector<Contact> Simulation::Step(std::span<Collider* const> colliders, Vec2
     Launch(*body);
   }
   _wakeAll = false;
+  ConnectJoints();
 
-  _world.Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
+  const int substeps = SubstepsFor(bodies);
+  const float stepLength = Time::kFixedStep / static_cast<float>(substeps);
+  for (int substep = 0; substep < substeps; ++substep) {
+    if (substep > 0) {
+      for (const Body* body : bodies) {
+        Push(*body);  // Box2D forgets the forces after each of its steps.
+      }
+    }
+    _world.Step(stepLength, kVelocityIterations, kPositionIterations);
+    TearOverloadedJoints(stepLength);
+  }
 
   MoveObjects(bodies);
   for (const Body* body : bodies) {
@@ -153,7 +191,9 @@ std::vector<Simulation::Body*> Simulation::Bodies() {
   std::vector<Body*> bodies;
   bodies.reserve(_world.GetBodyCount());
   for (b2Body* native = _world.GetBodyList(); native; native = native->GetNext()) {
-    bodies.push_back(&OwnerOf<Body>(*native));
+    if (native != _ground) {
+      bodies.push_back(&OwnerOf<Body>(*native));
+    }
   }
   return bodies;
 }
@@ -273,6 +313,7 @@ void Simulation::Launch(const Body& body) {
   const Vec2 velocity =
       motion._destination ? (*motion._destination - body.pose->position) / Time::kFixedStep : motion._velocity;
   body.native->SetLinearVelocity(ToNative(velocity));
+  body.native->SetBullet(IsDynamic(&motion) && glm::length(velocity) * Time::kFixedStep > kBulletTravel);
   body.native->SetAngularVelocity(motion._angularVelocity * kDegreesToRadians);
   body.native->ApplyForceToCenter(ToNative(motion._force), motion._force != Vec2(0));
   body.native->ApplyTorque(motion._torque, motion._torque != 0);
@@ -290,6 +331,122 @@ void Simulation::Land(const Body& body) {
     motion->_angularVelocity = body.native->GetAngularVelocity() * kRadiansToDegrees;
   }
   motion->ForgetPushes();
+}
+
+void Simulation::Push(const Body& body) {
+  if (!body.rigidBody || !body.pose) {
+    return;
+  }
+  body.native->ApplyForceToCenter(ToNative(body.rigidBody->_force), false);
+  body.native->ApplyTorque(body.rigidBody->_torque, false);
+}
+
+int Simulation::SubstepsFor(const std::vector<Body*>& bodies) const {
+  float parts = 1;
+  for (const Body* body : bodies) {
+    const b2Body& native = *body->native;
+    if (native.GetType() == b2_staticBody || !native.IsEnabled() || !native.IsAwake()) {
+      continue;
+    }
+    // The speed at the end of the step, as far as the pushes of this step go.
+    float speed = native.GetLinearVelocity().Length();
+    float turn = std::abs(native.GetAngularVelocity());
+    if (body->rigidBody && native.GetType() == b2_dynamicBody && native.GetMass() > 0) {
+      speed += glm::length(body->rigidBody->_force) / native.GetMass() * Time::kFixedStep;
+      turn += std::abs(body->rigidBody->_torque) / std::max(native.GetInertia(), b2_epsilon) * Time::kFixedStep;
+    }
+    parts = std::max({parts, speed * Time::kFixedStep / kSafeTravel, turn * Time::kFixedStep / kSafeTurn});
+  }
+  return std::min(static_cast<int>(std::ceil(parts)), kMostSubsteps);
+}
+
+void Simulation::ConnectJoints() {
+  for (JointEntry& entry : _joints) {
+    if (!entry.native && !entry.joint->_broken) {
+      entry.native = Connect(*entry.joint);
+    }
+  }
+}
+
+b2Body* Simulation::Ground() {
+  if (!_ground) {
+    b2BodyDef definition;
+    definition.userData.pointer = 0;
+    _ground = _world.CreateBody(&definition);
+  }
+  return _ground;
+}
+
+b2Joint* Simulation::Connect(Joint& joint) {
+  const auto own = _bodies.find(&joint.Object());
+  if (own == _bodies.end() || !own->second->pose || !own->second->native->IsEnabled()) {
+    return nullptr;
+  }
+  b2Body* bodyB = own->second->native;
+  b2Body* bodyA = nullptr;
+  if (const Ref<RigidBody> connected = joint.connectedBody) {
+    const auto other = _bodies.find(&connected->Object());
+    if (other == _bodies.end() || !other->second->pose || !other->second->native->IsEnabled() ||
+        other->second->native == bodyB) {
+      return nullptr;
+    }
+    bodyA = other->second->native;
+  } else if (Lifetime(joint.connectedBody).Id() != 0) {
+    return nullptr;  // It had one, which is gone: it does not fall back on the world.
+  } else {
+    bodyA = Ground();
+  }
+
+  const b2Vec2 anchor = ToNative(joint.Object().ToWorld(joint.anchor));
+  if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
+    b2RevoluteJointDef definition;
+    definition.Initialize(bodyA, bodyB, anchor);
+    definition.enableLimit = hinge->useLimits;
+    definition.lowerAngle = hinge->lowerAngle * kDegreesToRadians;
+    definition.upperAngle = hinge->upperAngle * kDegreesToRadians;
+    definition.enableMotor = hinge->useMotor;
+    definition.motorSpeed = hinge->motorSpeed * kDegreesToRadians;
+    definition.maxMotorTorque = hinge->maxMotorTorque;
+    return _world.CreateJoint(&definition);
+  }
+  if (auto* wheel = dynamic_cast<WheelJoint*>(&joint)) {
+    b2WheelJointDef definition;
+    const Vec2 axis = Normalized(joint.Object().LocalToWorld().Vector(wheel->axis));
+    definition.Initialize(bodyA, bodyB, anchor, ToNative(glm::length(axis) > 0 ? axis : Vec2(0, 1)));
+    b2LinearStiffness(definition.stiffness, definition.damping, wheel->frequency, wheel->dampingRatio, bodyA, bodyB);
+    definition.enableLimit = wheel->useLimits;
+    definition.lowerTranslation = wheel->lowerTranslation;
+    definition.upperTranslation = wheel->upperTranslation;
+    definition.enableMotor = wheel->useMotor;
+    definition.motorSpeed = wheel->motorSpeed * kDegreesToRadians;
+    definition.maxMotorTorque = wheel->maxMotorTorque;
+    return _world.CreateJoint(&definition);
+  }
+  throw Error("{} is a joint of no known kind", joint.Object().Path());
+}
+
+void Simulation::TearOverloadedJoints(float stepLength) {
+  for (JointEntry& entry : _joints) {
+    if (!entry.native) {
+      continue;
+    }
+    Joint& joint = *entry.joint;
+    joint._reactionForce = FromNative(entry.native->GetReactionForce(1 / stepLength));
+    if (glm::length(joint._reactionForce) > joint.breakForce) {
+      _world.DestroyJoint(std::exchange(entry.native, nullptr));
+      joint._broken = true;
+      _brokenJoints.emplace_back(joint);
+    }
+  }
+}
+
+void Simulation::SayGoodbye(b2Joint* joint) {
+  // A body went, and took its joints with it: they wait until both bodies are back.
+  for (JointEntry& entry : _joints) {
+    if (entry.native == joint) {
+      entry.native = nullptr;
+    }
+  }
 }
 
 void Simulation::MoveObjects(const std::vector<Body*>& bodies) {
@@ -317,7 +474,15 @@ void Simulation::MoveObjects(const std::vector<Body*>& bodies) {
 bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   // Box2D's own filter has room for 16 layers only.
   const auto layerOf = [](b2Fixture& fixture) { return OwnerOf<Collider>(fixture).Object().GetLayer(); };
-  return (layerOf(*a).Meets() & layerOf(*b).Mask()) != 0;
+  if ((layerOf(*a).Meets() & layerOf(*b).Mask()) == 0) {
+    return false;
+  }
+  const auto groupOf = [](b2Fixture& fixture) {
+    const RigidBody* body = OwnerOf<Body>(*fixture.GetBody()).rigidBody;
+    return body ? body->collisionGroup : 0;
+  };
+  const int group = groupOf(*a);
+  return group == 0 || group != groupOf(*b) ? b2ContactFilter::ShouldCollide(a, b) : false;
 }
 
 void Simulation::BeginContact(b2Contact* contact) {

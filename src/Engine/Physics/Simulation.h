@@ -13,23 +13,29 @@
 
 namespace velmarsk {
 
+class Joint;
 class RigidBody;
 
 /// The Box2D world behind the bodies and the solid colliders; not for use outside this folder. The components hold the
 /// truth. Each step copies what has changed into Box2D, advances it and copies the movement back, and no game code runs
 /// meanwhile. A RigidBody keeps one b2Body for as long as it is enabled, whatever becomes of its kind or its shapes.
-class Simulation final : private b2ContactListener, private b2ContactFilter {
+class Simulation final : private b2ContactListener, private b2ContactFilter, private b2DestructionListener {
  public:
   Simulation();
 
   void Add(RigidBody& rigidBody);
   void Remove(const RigidBody& rigidBody);
   void Remove(const Collider& collider);
+  void Add(Joint& joint);
+  void Remove(const Joint& joint);
   /// The body that the collider belongs to, or null.
   RigidBody* BodyOf(const Collider& collider) const;
 
-  /// Returns the collisions that lasted or happened in this step.
+  /// Returns the collisions that lasted or happened in this step. A step is cut into as many equal parts as keep the
+  /// fastest body within Box2D's limits of travel and turn in each, so that nothing is held back or passes through.
   std::vector<Contact> Step(std::span<Collider* const> colliders, Vec2 gravity);
+  /// The joints that tore in the last step, in the order in which they were enabled.
+  std::vector<Ref<Joint>> TakeBrokenJoints() { return std::exchange(_brokenJoints, {}); }
 
  private:
   struct Pose {
@@ -60,6 +66,11 @@ class Simulation final : private b2ContactListener, private b2ContactFilter {
     uint32_t placementVersion;
   };
 
+  struct JointEntry {
+    Joint* joint;
+    b2Joint* native = nullptr;
+  };
+
   std::unique_ptr<Body> MakeBody(GameObject& object, RigidBody* rigidBody);
   /// In an order that is the same in every run, which that of the maps is not.
   std::vector<Body*> Bodies();
@@ -70,12 +81,21 @@ class Simulation final : private b2ContactListener, private b2ContactFilter {
   bool IsCurrent(Solid& solid, const Collider& collider) const;
   void AddSolid(Collider& collider);
 
+  int SubstepsFor(const std::vector<Body*>& bodies) const;
+  void ConnectJoints();
+  b2Joint* Connect(Joint& joint);
+  b2Body* Ground();
+  void TearOverloadedJoints(float stepLength);
+
   static void Configure(const Body& body);
   static void Launch(const Body& body);
+  static void Push(const Body& body);
   static void Land(const Body& body);
   static void MoveObjects(const std::vector<Body*>& bodies);
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void SayGoodbye(b2Joint* joint) override;
+  void SayGoodbye(b2Fixture*) override {}
   void BeginContact(b2Contact* contact) override;
   void Record(b2Contact& contact);
 
@@ -83,6 +103,11 @@ class Simulation final : private b2ContactListener, private b2ContactFilter {
   std::unordered_map<const GameObject*, std::unique_ptr<Body>> _bodies;
   std::unordered_map<const Collider*, Solid> _solids;
   std::vector<Contact> _collisions;
+  /// In the order in which they were enabled.
+  std::vector<JointEntry> _joints;
+  std::vector<Ref<Joint>> _brokenJoints;
+  /// What a joint without a connected body holds on to.
+  b2Body* _ground = nullptr;
   /// Something has changed that Box2D's sleeping bodies would not notice.
   bool _wakeAll = false;
 };
