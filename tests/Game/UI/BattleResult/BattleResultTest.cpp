@@ -1,8 +1,11 @@
 #include "Core/Net/ISocketPack.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Storage/LocalStorage.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/UI/Button.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Const/ItemId.h"
@@ -302,6 +305,41 @@ TEST_F(BattleReviveTest, OneRequestAtATimeRevivesAndALateReplyDoesNothing) {
   RunSeconds(0.6f);
   EXPECT_TRUE(Fight().IsDied) << "a lost battle stays lost";
   EXPECT_EQ(Fight().ReviveAliensCount, 1) << "the count of the last death";
+}
+
+TEST_F(BattleReviveTest, WhileTheAdIsOnScreenTheCoinWaitsSoThatAWatchedAdRevives) {
+  User().UpdateItem({.itemId = ItemId::ReviveCoin, .amount = 3});
+  Instantiate(Assets::Require<Template>("Prefab/Services"));
+  RunFrames(5);
+  Fight().ReviveAliensCount = 1;
+  Ref<BattleReviveBase> revive = OpenRevive();
+  ASSERT_TRUE(revive);
+  Tap("BattleRevive/Panel/AdBtn");
+  RunSeconds(0.3f);
+  revive->OnClickBuy();  // A tap that gets past the ad.
+  revive->OnClickAD();
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 0) << "the coin is not spent beside the ad";
+  RunSeconds(3);
+  Tap("Ad/Continue");
+  RunFrames(2);
+  EXPECT_EQ(Waiting(RequestId::FREE_GIFT), 1) << "the watched ad asks once";
+  revive->OnClickBuy();
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 0) << "nor while the ad's request is out";
+  Reply(RequestId::FREE_GIFT, R"({"reviveAliensNum":1})");
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::BattleRevive));
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Fight().IsDied);
+
+  // An ad given up hands the choice back: the coin works again.
+  revive = OpenRevive();
+  ASSERT_TRUE(revive);
+  Tap("BattleRevive/Panel/AdBtn");
+  RunSeconds(0.3f);
+  Tap("Ad/Cancel");
+  RunSeconds(1);
+  EXPECT_EQ(Waiting(RequestId::FREE_GIFT), 0);
+  Tap("BattleRevive/Panel/_buyBtn");
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 1);
 }
 
 TEST_F(BattleReviveTest, TheFirstLevelAndAnEmptyCountGoStraightToTheResult) {
