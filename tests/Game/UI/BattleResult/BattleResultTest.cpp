@@ -297,7 +297,7 @@ TEST_F(BattleResultTest, EachServerFormListsItsReplyExperienceFirstAndShowsTheBa
   EXPECT_EQ(TextAt("Stats/_killNumText"), "41");
   EXPECT_EQ(TextAt("Stats/_useTimeText"), "01:01");
   EXPECT_EQ(TextAt("BattleCleared/Panel/_failUseTimeText"), "01:01");
-  for (const char* part : {"_chapterText", "_newRecordTip", "_bestTip"}) {
+  for (const char* part : {"_chapterText", "_newRecordTip", "_bestTip", "_bestText"}) {
     EXPECT_FALSE(IsVisible(fmt::format("BattleCleared/Panel/{}", part))) << part;
   }
   cells = settle(true, kChapter, [&](BattleClearedBase& view) {
@@ -311,7 +311,7 @@ TEST_F(BattleResultTest, EachServerFormListsItsReplyExperienceFirstAndShowsTheBa
   });
   EXPECT_EQ(TextAt("Stats/_killNumText"), "41");
   EXPECT_EQ(TextAt("BattleCleared/Panel/_failUseTimeText"), "01:01");
-  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_bestTip"));
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_bestText"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
