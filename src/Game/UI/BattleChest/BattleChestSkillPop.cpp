@@ -68,7 +68,10 @@ void BattleChestSkillPop::OnStart() {
 
 void BattleChestSkillPop::OnShow() {
   FightManager& fight = FightManager::Instance();
-  fight.PauseFight();
+  // The lobby's item use shows the chest too: with no battle there is nothing to hold, and nothing would give it back.
+  if (fight.BattleUICanvas) {
+    fight.PauseFight();
+  }
   _isPlayEnd = false;
   _view->BtnSkip->SetActive(false);
   const int drawn = GameTool::GetRandomIntByWeight(Tables().TbBattleLevelEleMent[kChestElement].Param);

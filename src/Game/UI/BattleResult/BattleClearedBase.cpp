@@ -82,6 +82,7 @@ void BattleClearedBase::InitBestTime(int levelId, int useTime, int bestTime) {
 
 void BattleClearedBase::SetBestTime(int /*chapterId*/, int /*useTime*/, std::optional<int> lastBestTime) {
   const int best = lastBestTime.value_or(0);
+  _bestText->Object().SetActive(true);
   _bestText->SetText(kBestTimeKey, fmt::format("<color=#FFD800>{}</color>", MinutesAndSeconds(best)));
 }
 
@@ -120,6 +121,8 @@ void BattleClearedBase::HideChapterParts() {
   _chapterText->Object().SetActive(false);
   _newRecordTip->SetActive(false);
   _bestTip->SetActive(false);
+  // The line lies over its pill rather than in it, so that a win shows it without the pill.
+  _bestText->Object().SetActive(false);
 }
 
 void BattleClearedBase::MainLevelCleared(const ISocketPack& pack) {

@@ -3,6 +3,7 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Plugins/AdManager.h"
+#include "Engine/Services/DeviceServices.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Game/Common/UIManager.h"
@@ -57,7 +58,7 @@ void BattleRevive::OnUpdate1000ms() {
 }
 
 void BattleRevive::Buy() {
-  if (_waiting || UserManager::Instance().ReviveCoins() <= 0) {
+  if (_waiting || _adOnScreen || UserManager::Instance().ReviveCoins() <= 0) {
     return;
   }
   _waiting = true;
@@ -65,12 +66,30 @@ void BattleRevive::Buy() {
 }
 
 void BattleRevive::WatchAD() {
-  if (!_waiting) {
-    AdManager::Instance().ShowRewardedAd(AdTypeId::BattleRevive, {this, &BattleRevive::SendByAd});
+  if (_waiting || _adOnScreen) {
+    return;
   }
+  AdManager& ads = AdManager::Instance();
+  // An ad-free player is granted at once; otherwise only a loaded ad goes on screen, and it ends with "hidden"
+  // whether it was watched or not.
+  if (ads.IsAdRewardedLoaded()) {
+    _adOnScreen = true;
+    AdEvents& events = DeviceServices::Instance().ads->Events(AdKind::Rewarded);
+    events.hidden += {this, &BattleRevive::OnAdGone};
+    events.failedToDisplay += {this, &BattleRevive::OnAdGone};
+  }
+  ads.ShowRewardedAd(AdTypeId::BattleRevive, {this, &BattleRevive::SendByAd});
+}
+
+void BattleRevive::OnAdGone(const AdInfo& /*ad*/) {
+  _adOnScreen = false;
+  AdEvents& events = DeviceServices::Instance().ads->Events(AdKind::Rewarded);
+  events.hidden -= {this, &BattleRevive::OnAdGone};
+  events.failedToDisplay -= {this, &BattleRevive::OnAdGone};
 }
 
 void BattleRevive::SendByAd() {
+  _adOnScreen = false;
   if (_waiting) {
     return;
   }

@@ -4,12 +4,14 @@
 
 namespace velmarsk {
 
+struct AdInfo;
 struct ISocketPack;
 
 /// Asks the server to bring the role back, for a coin or after an ad, and takes its new count of revives. Closing the
 /// window gives the battle up as lost. The countdown ends nothing.
 ///
-/// One request is out at a time, and a reply that comes after the window has closed is ignored.
+/// One way back is taken at a time: while the ad is on screen or a request is out, both buttons do nothing, so a
+/// watched ad is never spent for nothing. A reply that comes after the window has closed is ignored.
 class BattleRevive : public LogicOf<BattleReviveBase> {
  public:
   static constexpr float kSeconds = 10;
@@ -28,12 +30,15 @@ class BattleRevive : public LogicOf<BattleReviveBase> {
 
  private:
   void SendByAd();
+  /// The ad has left the screen, watched or not.
+  void OnAdGone(const AdInfo& ad);
   void OnBuyReply(const ISocketPack& pack);
   void OnAdReply(const ISocketPack& pack);
   /// Throws for a reply that does not read.
   void Revive(const ISocketPack& pack);
 
   bool _waiting = false;
+  bool _adOnScreen = false;
 };
 
 }  // namespace velmarsk

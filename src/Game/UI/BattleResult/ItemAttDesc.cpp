@@ -43,6 +43,17 @@ float ValueOf(const RoleAttr& attr, int code) {
   return modifier ? modifier->GetCalculateValue() : 0;
 }
 
+/// A share as a whole percent, its thousands grouped as both of the game's languages write them: 1,234%.
+std::string PercentText(float share) {
+  const long long percent = std::llround(static_cast<double>(share) * 100);
+  std::string digits = std::to_string(percent < 0 ? -static_cast<unsigned long long>(percent)
+                                                  : static_cast<unsigned long long>(percent));
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<size_t>(at), ",");
+  }
+  return fmt::format("{}{}%", percent < 0 ? "-" : "", digits);
+}
+
 }  // namespace
 
 void ItemAttDesc::FillAttContent(Ref<GameObject> parent) {
@@ -71,7 +82,7 @@ std::string ItemAttDesc::FormatValue(int code, float value) {
   if (!isCritical && Tables().TbBattleAttribute[code].ValueType == kPlain) {
     return fmt::format("{}", value);
   }
-  return fmt::format("{}%", static_cast<int64_t>(std::round(static_cast<double>(value) * 100)));
+  return PercentText(value);
 }
 
 void ItemAttDesc::Init(int code, float value) {

@@ -200,6 +200,7 @@ TEST_F(BattleChestSkillPopTest, FromTheLobbyWithoutARoleItDrawsItsCountButReveal
   const Ref<BattleChestSkillPop> chest =
       Scene::Instance().FindComponent<BattleChestSkillPopBase>()->UILogic<BattleChestSkillPop>();
   EXPECT_GE(chest->SkillNum(), 1);
+  EXPECT_FALSE(Fight().IsPause) << "there is no battle to hold";
   chest->OnOpenClick();
   RunSeconds(4);
   for (const Ref<SkillChestSlot>& slot : chest->View().RewardSlots) {
@@ -210,6 +211,7 @@ TEST_F(BattleChestSkillPopTest, FromTheLobbyWithoutARoleItDrawsItsCountButReveal
   EXPECT_THAT(golds, IsEmpty());
   chest->OnBackTapCallback();
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::BattleChestSkillPop));
+  EXPECT_FALSE(Fight().IsPause) << "the next battle starts unpaused";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "Core/Net/ISocketPack.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Storage/LocalStorage.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/UI/Button.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Const/ItemId.h"
@@ -13,6 +16,7 @@
 #include "Game/UI/BattleResult/BattleRevive.h"
 #include "Game/UI/BattleResult/BattleSettlement.h"
 #include "Game/UI/BattleResult/BattleWindows.h"
+#include "Game/UI/Item/ItemPropBase.h"
 #include "Game/User/UserManager.h"
 #include "Game/User/UserModels.h"
 #include "Support/BattleFixture.h"
@@ -225,6 +229,92 @@ TEST_F(BattleResultTest, TheServerSettledFormsShowTheirRepliesRewardsAndPayOnThe
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(BattleResultTest, EachServerFormListsItsReplyExperienceFirstAndShowsTheBattleAsItEnded) {
+  using Cells = std::vector<std::pair<int, int64_t>>;
+  // A fresh result window, then a later count of the battle and the chapter reached, then the form: only the form can
+  // show those counts.
+  const auto settle = [this](bool isWin, int reached, auto form) {
+    Windows().CloseAllUI();
+    RunFrames();
+    ShowResult(isWin);
+    User().SetChapter(reached);
+    Fight().Statistics()->KilledCount = 41;
+    Fight().Statistics()->GameTime = 61;
+    BattleClearedBase& view = *Scene::Instance().FindComponent<BattleClearedBase>();
+    const auto before = static_cast<std::ptrdiff_t>(view._rewardContent->ChildCount());
+    form(view);
+    Cells cells;
+    for (const Ref<ItemPropBase>& cell : view._rewardContent->GetComponentsInChildren<ItemPropBase>()) {
+      cells.emplace_back(cell->ItemId, cell->Count());
+    }
+    return Cells(cells.begin() + std::min(before, std::ssize(cells)), cells.end());
+  };
+  const auto reply = [](std::string_view data) {
+    ISocketPack pack;
+    pack.d = std::string(data);
+    return pack;
+  };
+
+  // The chapter reached: the reply's next chapter, its experience as the first cell and zero amounts left out.
+  LocalStorage::SetStorage(LocalStorageId::WinChapter, -1, kPerUser);
+  Cells cells = settle(true, kChapter, [&](BattleClearedBase& view) {
+    view.MainLevelCleared(reply(R"({"battleLevelMain": {"battleId": 3}, "levelExp": {"level": 4, "exp": 25},
+        "reward": {"resource": {"1": 300, "2": 0}, "items": [{"itemId": 1040001, "itemCount": 2},
+                                                            {"itemId": 1040002, "itemCount": 0}]}})"));
+  });
+  EXPECT_EQ(cells, (Cells{{ItemId::Exp, 25}, {1, 300}, {ItemId::ReviveCoin, 2}}));
+  EXPECT_EQ(TextAt("Stats/_killNumText"), "41");
+  EXPECT_EQ(TextAt("BattleCleared/Panel/_chapterText"), "Chapter 2");
+  EXPECT_EQ(User().Chapter(), 3);
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::ChapterOpenPop)) << "until the player leaves";
+  EXPECT_TRUE(BattleSettlement::Instance().PayHome());
+  EXPECT_EQ(Stored(LocalStorageId::LEVEL), 4);
+  EXPECT_EQ(Stored(LocalStorageId::EXP), 25);
+  EXPECT_TRUE(Windows().IsOpen(UIDataInfo::ChapterOpenPop));
+  EXPECT_EQ(Stored(LocalStorageId::WinChapter), kChapter);
+
+  // A level below the chapter reached, and a loss of the chapter reached, open nothing and move nothing.
+  for (const auto& [isWin, reached] : {std::pair{true, 4}, std::pair{false, kChapter}}) {
+    SCOPED_TRACE(isWin ? "a lower level" : "a loss");
+    LocalStorage::SetStorage(LocalStorageId::WinChapter, -1, kPerUser);
+    cells = settle(isWin, reached, [&](BattleClearedBase& view) {
+      view.MainLevelCleared(reply(R"({"battleLevelMain": {"battleId": 9}, "levelExp": {"level": 4, "exp": 0},
+          "reward": {"resource": {"1": 80}, "items": []}})"));
+    });
+    EXPECT_EQ(cells, (Cells{{1, 80}})) << "no experience, no cell";
+    EXPECT_EQ(User().Chapter(), reached);
+    BattleSettlement::Instance().PayHome();
+    EXPECT_FALSE(Windows().IsOpen(UIDataInfo::ChapterOpenPop));
+    EXPECT_EQ(Stored(LocalStorageId::WinChapter), -1);
+  }
+
+  // The daily challenge: a reply without reward or record lists nothing and keeps the record; a loss shows its time,
+  // and none of the chapter's parts.
+  User().SetDailyChallenge(TDailyChallenge{.MaxPassDiff = 1});
+  cells = settle(false, kChapter, [&](BattleClearedBase& view) { view.DailyChallengeCleared(reply("{}")); });
+  EXPECT_THAT(cells, IsEmpty());
+  EXPECT_EQ(User().DailyChallenge().MaxPassDiff, 1);
+  EXPECT_EQ(TextAt("Stats/_killNumText"), "41");
+  EXPECT_EQ(TextAt("Stats/_useTimeText"), "01:01");
+  EXPECT_EQ(TextAt("BattleCleared/Panel/_failUseTimeText"), "01:01");
+  for (const char* part : {"_chapterText", "_newRecordTip", "_bestTip", "_bestText"}) {
+    EXPECT_FALSE(IsVisible(fmt::format("BattleCleared/Panel/{}", part))) << part;
+  }
+  cells = settle(true, kChapter, [&](BattleClearedBase& view) {
+    view.DailyChallengeCleared(reply(R"({"reward": {"items": [{"itemId": 1040001, "itemCount": 1}]}})"));
+  });
+  EXPECT_EQ(cells, (Cells{{ItemId::ReviveCoin, 1}}));
+
+  // The gold challenge shows the battle as it ended too.
+  settle(false, kChapter, [&](BattleClearedBase& view) {
+    view.GoldChallengeCleared(reply(R"({"battleGold": {"num": 0}, "reward": {"resource": {"1": 5}}})"));
+  });
+  EXPECT_EQ(TextAt("Stats/_killNumText"), "41");
+  EXPECT_EQ(TextAt("BattleCleared/Panel/_failUseTimeText"), "01:01");
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/_bestText"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 /// The role has died in chapter 2, and the server has a revive to give.
 class BattleReviveTest : public BattleResultTest {
  protected:
@@ -302,6 +392,41 @@ TEST_F(BattleReviveTest, OneRequestAtATimeRevivesAndALateReplyDoesNothing) {
   RunSeconds(0.6f);
   EXPECT_TRUE(Fight().IsDied) << "a lost battle stays lost";
   EXPECT_EQ(Fight().ReviveAliensCount, 1) << "the count of the last death";
+}
+
+TEST_F(BattleReviveTest, WhileTheAdIsOnScreenTheCoinWaitsSoThatAWatchedAdRevives) {
+  User().UpdateItem({.itemId = ItemId::ReviveCoin, .amount = 3});
+  Instantiate(Assets::Require<Template>("Prefab/Services"));
+  RunFrames(5);
+  Fight().ReviveAliensCount = 1;
+  Ref<BattleReviveBase> revive = OpenRevive();
+  ASSERT_TRUE(revive);
+  Tap("BattleRevive/Panel/AdBtn");
+  RunSeconds(0.3f);
+  revive->OnClickBuy();  // A tap that gets past the ad.
+  revive->OnClickAD();
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 0) << "the coin is not spent beside the ad";
+  RunSeconds(3);
+  Tap("Ad/Continue");
+  RunFrames(2);
+  EXPECT_EQ(Waiting(RequestId::FREE_GIFT), 1) << "the watched ad asks once";
+  revive->OnClickBuy();
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 0) << "nor while the ad's request is out";
+  Reply(RequestId::FREE_GIFT, R"({"reviveAliensNum":1})");
+  EXPECT_FALSE(Windows().IsOpen(UIDataInfo::BattleRevive));
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Fight().IsDied);
+
+  // An ad given up hands the choice back: the coin works again.
+  revive = OpenRevive();
+  ASSERT_TRUE(revive);
+  Tap("BattleRevive/Panel/AdBtn");
+  RunSeconds(0.3f);
+  Tap("Ad/Cancel");
+  RunSeconds(1);
+  EXPECT_EQ(Waiting(RequestId::FREE_GIFT), 0);
+  Tap("BattleRevive/Panel/_buyBtn");
+  EXPECT_EQ(Waiting(RequestId::REVIVE), 1);
 }
 
 TEST_F(BattleReviveTest, TheFirstLevelAndAnEmptyCountGoStraightToTheResult) {

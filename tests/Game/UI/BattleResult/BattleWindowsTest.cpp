@@ -78,6 +78,9 @@ TEST_F(BattleWindowsTest, AttributeValuesShowAsPlainNumbersOrAsTheWholeInPercent
       {Code::CriticalRate, 1500, "15%"},
       {Code::CriticalDamagePercentage, 1.5f, "150%"},
       {Code::VisionRangePercentage, 0, "0%"},
+      {Code::VisionRangePercentage, -0.25f, "-25%"},
+      {Code::CriticalDamagePercentage, 12.34f, "1,234%"},
+      {Code::CriticalDamagePercentage, 12345.678f, "1,234,568%"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ItemAttDesc::FormatValue(static_cast<int>(c.code), c.value), c.shown) << static_cast<int>(c.code);
