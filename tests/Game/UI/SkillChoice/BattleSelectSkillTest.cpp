@@ -18,6 +18,7 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Table/TableManager.h"
+#include "Game/UI/SkillChoice/BattleSelectSkill.h"
 #include "Game/UI/SkillChoice/ItemBattleSkill.h"
 #include "Game/UI/SkillChoice/ItemSkillBannerBase.h"
 #include "Game/User/UserManager.h"
@@ -216,9 +217,52 @@ TEST_F(BattleSelectSkillTest, TheDescriptionShowsTheFirstAttributeInItsUnit) {
     row.Attributes = c.attributes;
     EXPECT_EQ(ItemBattleSkill::DescArgument(row), c.shown);
   }
-  cfg::BattleSkillNew broken;
-  broken.Attributes = "1015";
-  EXPECT_THAT(ErrorOf([&] { ItemBattleSkill::DescArgument(broken); }), HasSubstr("1015"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BattleSelectSkillTest, ABadAttributeCostsOnlyItsOwnCardTheFigureAndNamesTheSkill) {
+  // 2 has no value, 3 no number, 4 an attribute that the attribute table lacks.
+  Start(
+      "Id\tName\tDesc\tIcon\tSkillType\tSkillQual\tWeaponGroup\tWeight\tWeaponAdd\tAttributes\n"
+      "7001\tbattle_skill_name_7001\tbattle_skill_desc_7001\tMainGun\tCommonSkill\t1\t1110\t0\t111010\t\n"
+      "2\tbattle_skill_name_7601\tbattle_skill_desc_7601\tBeam\tItemSkill\t4\t171\t10\t\t1015\n"
+      "3\tbattle_skill_name_7701\tbattle_skill_desc_7701\tFrostBind\tItemSkill\t3\t181\t10\t\t1015|many\n"
+      "4\tbattle_skill_name_7601\tbattle_skill_desc_7601\tBeam\tItemSkill\t2\t171\t10\t\t99999|5\n");
+  for (int id : {2, 3, 4}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ItemBattleSkill::DescArgument(Tables().TbBattleSkillNew[id]), "");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(fmt::format("TbBattleSkillNew {}", id)));
+  }
+
+  Open();
+  EXPECT_TRUE(WindowOpen());
+  ASSERT_EQ(Offers().size(), 3u);
+  for (int card = 1; card <= 3; ++card) {
+    SCOPED_TRACE(card);
+    EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Cards/Card{}/CardRoot", card)));
+    EXPECT_EQ(CardText(card, "_nameText"),
+              LocalManager::GetText(Tables().TbBattleSkillNew[Offers()[card - 1]->Id()].Name));
+    EXPECT_THAT(CardText(card, "skillDesc"), Not(HasSubstr("{0}")));
+  }
+  EXPECT_EQ(TakeErrors().size(), 3u) << "one for each bad card";
+}
+
+TEST_F(BattleSelectSkillTest, AShorterOfferListHidesTheCardsBeyondItAndLeavesTheirTogglesAlone) {
+  Start();
+  Open();
+  for (int lock = 1; lock <= 3; ++lock) {
+    EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Locks/Lock{}", lock)));
+  }
+  const auto window = Screen::Single("BattleSelectSkill/Cards")->Parent()->GetComponent<BattleSelectSkillBase>();
+  window->UILogic<BattleSelectSkill>()->SetOptionSkillUI({Offers()[0]});
+  EXPECT_TRUE(Shows("BattleSelectSkill/Cards/Card1/CardRoot"));
+  for (int place = 2; place <= 3; ++place) {
+    SCOPED_TRACE(place);
+    EXPECT_FALSE(Shows(fmt::format("BattleSelectSkill/Cards/Card{}", place)));
+    EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Locks/Lock{}", place)));
+  }
 }
 
 TEST_F(BattleSelectSkillTest, ADamageRowShowsTheSkillItsDamageAndItsShare) {
