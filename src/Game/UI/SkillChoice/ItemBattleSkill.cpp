@@ -67,7 +67,7 @@ std::string ItemBattleSkill::DescArgument(const cfg::BattleSkillNew& row) {
   // A bad cell costs this card its figure, not the player the whole level-up.
   try {
     return FirstAttributeValue(row);
-  } catch (const std::exception& error) {
+  } catch (const Error& error) {
     Log::Error("TbBattleSkillNew {}: the description shows no value: {}", row.Id, error.what());
     return "";
   }
