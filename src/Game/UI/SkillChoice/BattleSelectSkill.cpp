@@ -55,6 +55,11 @@ void BattleSelectSkill::OnBase() {
   _view->OnStartClickAction = {this, &BattleSelectSkill::OnStartClick};
   _view->onDmgRankClick = {this, &BattleSelectSkill::OnDmgRankClick};
   _view->OnAttPopClickAction = {this, &BattleSelectSkill::OnAttPopClick};
+  // The window opens without toggles: a fill shows the toggle of each offer it fills, and a place without an offer
+  // keeps nothing to lock.
+  for (const Ref<ItemLockButtonBase>& lock : _view->LockButtons) {
+    lock->SetActive(false);
+  }
 }
 
 void BattleSelectSkill::OnEnabled() {
@@ -92,10 +97,6 @@ bool BattleSelectSkill::SetOptionSkillUI(bool isInit) {
 void BattleSelectSkill::SetOptionSkillUI(const OptionList& options) {
   for (const Ref<GameObject>& card : _view->OptionSkillObj) {
     card->SetActive(false);
-  }
-  // A toggle under an empty place would keep nothing.
-  for (const Ref<ItemLockButtonBase>& lock : _view->LockButtons) {
-    lock->SetActive(false);
   }
   for (size_t i = 0; i < options.size() && i < _view->OptionSkillObj.size(); ++i) {
     const Ref<ItemBattleSkill> card = CardAt(i);

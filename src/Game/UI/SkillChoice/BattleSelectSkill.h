@@ -24,6 +24,8 @@ class BattleSelectSkill : public LogicOf<BattleSelectSkillBase> {
 
   /// Asks for fresh offers and fills the cards when `isInit` or when any offer was due; tells whether it filled them.
   bool SetOptionSkillUI(bool isInit);
+  /// Fills card i and toggle i from offer i; the places beyond the list stay as they are, their cards hidden.
+  void SetOptionSkillUI(const std::vector<std::shared_ptr<BattleSkillChoiceOption>>& options);
   void SetOwnWeaponSkillUI();
   void OnSelectSkill(UI::Battle::ItemBattleSkill* card);
   void OnLockClick(ItemLockButton* button);
@@ -37,7 +39,6 @@ class BattleSelectSkill : public LogicOf<BattleSelectSkillBase> {
   static void ContinueGame();
 
  private:
-  void SetOptionSkillUI(const std::vector<std::shared_ptr<BattleSkillChoiceOption>>& options);
   void OnRefreshClick();
   void OnAdRefreshClick();
   void OnAdAddAllClick();

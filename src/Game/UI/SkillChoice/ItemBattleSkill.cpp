@@ -7,6 +7,8 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Text/TextPlus.h"
 #include "Engine/Base/Error.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Parse.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -62,13 +64,25 @@ std::string ItemBattleSkill::DescArgument(const cfg::BattleSkillNew& row) {
   if (row.Attributes.empty()) {
     return "";
   }
+  // A bad cell costs this card its figure, not the player the whole level-up.
+  try {
+    return FirstAttributeValue(row);
+  } catch (const Error& error) {
+    Log::Error("TbBattleSkillNew {}: the description shows no value: {}", row.Id, error.what());
+    return "";
+  }
+}
+
+std::string ItemBattleSkill::FirstAttributeValue(const cfg::BattleSkillNew& row) {
   // Only the first attribute is described; the others ride along.
   const std::string_view first = Split(row.Attributes, ',').front();
   const std::vector<std::string_view> parts = Split(first, '|');
   if (parts.size() < 2) {
-    throw Error("TbBattleSkillNew {}: Attributes \"{}\" has no value", row.Id, row.Attributes);
+    throw Error("Attributes \"{}\" has no value", row.Attributes);
   }
-  const int valueType = Tables().TbBattleAttribute[static_cast<int>(ParseDecimal(parts[0]))].ValueType;
+  int attributeId = 0;
+  ParseValue(Trim(parts[0]), attributeId);
+  const int valueType = Tables().TbBattleAttribute[attributeId].ValueType;
   const double value = ParseDecimal(parts[1]);
   if (valueType == kPercentValueType) {
     return fmt::format("{}%", value / 100);  // value / 10000 * 100, without the rounding of the long way.

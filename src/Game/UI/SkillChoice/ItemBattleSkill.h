@@ -27,7 +27,8 @@ class ItemBattleSkill : public LogicOf<ItemBattleSkillBase> {
   void Destroy();
 
   /// The figure that a skill's description shows: its first attribute's value, as a percentage when the attribute
-  /// counts in ten-thousandths; empty without attributes.
+  /// counts in ten-thousandths; empty without attributes, and empty with an error logged when the cell or the
+  /// attribute's row is bad.
   static std::string DescArgument(const cfg::BattleSkillNew& row);
 
   int SkillId = 0;
@@ -35,6 +36,8 @@ class ItemBattleSkill : public LogicOf<ItemBattleSkillBase> {
   bool IsSold = false;
 
  private:
+  /// Throws on a malformed cell or a missing attribute row.
+  static std::string FirstAttributeValue(const cfg::BattleSkillNew& row);
   void OnTap();
 };
 

@@ -9,6 +9,8 @@
 #include "Game/UI/SkillChoice/ItemLockButton.h"
 #include "Game/UI/SkillChoice/ItemSkillBanner.h"
 #include "Game/UI/SkillChoice/ItemSkillBase.h"
+#include "Game/UI/SkillChoice/SkillSel/ItemBattleSkill.h"
+#include "Game/UI/SkillChoice/SkillSel/SkillSel.h"
 
 namespace velmarsk {
 
@@ -20,6 +22,7 @@ void RegisterSkillChoiceViews() {
   RegisterView<CommonSkillDetailBase, CommonSkillDetail>();
   // The skill cell's logic stays unmade: its tip has nothing to show yet.
   RegisterComponents<ItemSkillBase>();
+  RegisterComponents<SkillSel, ItemBattleSkill>();
 }
 
 }  // namespace velmarsk

@@ -82,6 +82,24 @@ TEST_F(SkillChoiceSystemTest, ZeroWeightsAreTakenInTableOrderOnceNothingElseIsLe
   EXPECT_THAT(Ids(Refresh()), ElementsAre(4, 1, 2));
 }
 
+TEST_F(SkillChoiceSystemTest, TheFullListHoldsEveryEligibleSkillInTableOrderAndLeavesTheOffersAlone) {
+  // 1 is never offered, 3 needs round 5, 5 the absence of 4, which the role holds.
+  Start(
+      "1\tCommonSkill\t\t10\n2\tItemSkill\t\t30\n3\tItemSkill\t1|5\t10\n4\tWeaponSkill\t\t0\n5\tItemSkill\t6|4\t10\n"
+      "6\tItemSkill\t\t20\n");
+  _role->Hold(Row(4));
+  const Options offers = Refresh();
+  const Options all = Choice().GetAllSkillOptions();
+  EXPECT_THAT(Ids(all), ElementsAre(2, 4, 6));
+  std::vector<int> weights;
+  for (const auto& option : all) {
+    weights.push_back(option->Weight());
+    EXPECT_FALSE(option->IsLock || option->IsSold);
+  }
+  EXPECT_THAT(weights, ElementsAre(30, 0, 20));
+  EXPECT_EQ(Choice().Options(), offers) << "listing draws nothing";
+}
+
 TEST_F(SkillChoiceSystemTest, LockedOffersKeepTheirPlaceUntilATakeReleasesEveryLock) {
   Start(kFive);
   const Options first = Refresh();

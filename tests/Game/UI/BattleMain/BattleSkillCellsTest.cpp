@@ -7,6 +7,7 @@
 #include "Data/Rows/BattleSkills.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -16,6 +17,7 @@
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Table/TableManager.h"
 #include "Game/UI/BattleMain/BattleItemSkill.h"
+#include "Game/UI/BattleMain/BattleSkillModuleBase.h"
 #include "Game/UI/BattleMain/BattleWeaponSkill.h"
 #include "Support/GameTest.h"
 #include "Support/StandInActors.h"
@@ -175,12 +177,40 @@ TEST_F(BattleSkillCellsTest, TheChoiceCellShowsItsWeaponWithoutACooldownAndRepor
   EXPECT_EQ(SpriteOf(cell->BgFrame), "Image/Common/Skill_Frame_2");
   logic->SetCanMergeState(true);
   EXPECT_TRUE(cell->CanUpgradeImg->IsActiveSelf());
+  logic->SetCanMergeState(false);
+  EXPECT_FALSE(cell->CanUpgradeImg->IsActiveSelf());
+
+  // The same cell can stand for something that is no weapon: an icon in a quality's frame, in no slot.
+  logic->InitOtherSkillItem("Image/BattleSkill/Beam", 5);
+  EXPECT_EQ(SpriteOf(cell->Icon), "Image/BattleSkill/Beam");
+  EXPECT_EQ(SpriteOf(cell->BgFrame), "Image/Common/Skill_Frame_5");
+  EXPECT_EQ(logic->Pos, -1);
+  RunFrames();
+  const GameObject& icon = cell->Icon->Object();
+  const float halfWidth = icon.GetRect().WorldBounds().Width() / 2;
+  ASSERT_GT(halfWidth, 0);
+  EXPECT_THAT(logic->GetCenterPosition(), IsAt(icon.Position().x - halfWidth, icon.Position().y));
 
   Ref<BattleWeaponSkill> tapped;
   EventCenter::Instance().On<Ref<BattleWeaponSkill>>(
       EventId::BattleWeaponSkillClick, {this, [&tapped](const Ref<BattleWeaponSkill>& c) { tapped = c; }});
   cell->OnClick();
   EXPECT_EQ(tapped.Get(), logic.Get());
+}
+
+TEST_F(BattleSkillCellsTest, AModuleBindsItsCaptionsAndDoesNothingMore) {
+  const Ref<GameObject> module =
+      Spawn(R"(<Object><BattleSkillModuleBase weaponTexts="Texts/*"/>)"
+            R"(<Object name="Texts"><Label name="A" text="Gun"/><Label name="B" text="Saw"/></Object></Object>)");
+  RunFrames();
+  const Ref<BattleSkillModuleBase> view = module->GetComponent<BattleSkillModuleBase>();
+  EXPECT_TRUE(view->UILogic<BattleSkillModuleLogic>());
+  ASSERT_EQ(view->weaponTexts.size(), 2u);
+  module->SetActive(false);
+  module->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(view->weaponTexts[0]->GetText(), "Gun");
+  EXPECT_EQ(view->weaponTexts[1]->GetText(), "Saw");
 }
 
 TEST_F(BattleSkillCellsTest, TheItemSkillListCountsEachSkillOnceInTheOrderFirstTaken) {

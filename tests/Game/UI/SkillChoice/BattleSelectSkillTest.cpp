@@ -5,8 +5,10 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Load/LoadManager.h"
 #include "Core/Text/LocalManager.h"
+#include "Core/Text/TextPlus.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Image.h"
@@ -18,8 +20,11 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Systems/SkillChoiceSystem.h"
 #include "Game/Table/TableManager.h"
+#include "Game/UI/SkillChoice/BattleSelectSkill.h"
+#include "Game/UI/SkillChoice/CommonSkillDetail.h"
 #include "Game/UI/SkillChoice/ItemBattleSkill.h"
 #include "Game/UI/SkillChoice/ItemSkillBannerBase.h"
+#include "Game/UI/SkillChoice/ItemSkillBase.h"
 #include "Game/User/UserManager.h"
 #include "Support/BattleFixture.h"
 #include "Support/StandInActors.h"
@@ -30,6 +35,10 @@ namespace {
 
 using ::testing::Not;
 using UI::Battle::ItemBattleSkill;
+
+/// The main gun, and what two of it merge into.
+constexpr int kMergingGun = 111010;
+constexpr int kMergedGun = 111020;
 
 /// The level-up window over a running battle, whose role stands at the origin with the Searing Beam in slot 1.
 class BattleSelectSkillTest : public BattleFixture {
@@ -69,6 +78,9 @@ class BattleSelectSkillTest : public BattleFixture {
   }
   static bool Shows(std::string_view path) { return !Screen::VisibleAt(path).empty(); }
   static const SkillChoiceSystem::OptionList& Offers() { return Fight().SkillChoice()->Options(); }
+  static Ref<BattleSelectSkillBase> Window() {
+    return Screen::Single("BattleSelectSkill/Cards")->Parent()->GetComponent<BattleSelectSkillBase>();
+  }
   static bool WindowOpen() { return UIManager::Instance().IsOpen(UIDataInfo::BattleSelectSkill); }
 
   std::shared_ptr<StillRole> _role;
@@ -216,9 +228,123 @@ TEST_F(BattleSelectSkillTest, TheDescriptionShowsTheFirstAttributeInItsUnit) {
     row.Attributes = c.attributes;
     EXPECT_EQ(ItemBattleSkill::DescArgument(row), c.shown);
   }
-  cfg::BattleSkillNew broken;
-  broken.Attributes = "1015";
-  EXPECT_THAT(ErrorOf([&] { ItemBattleSkill::DescArgument(broken); }), HasSubstr("1015"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BattleSelectSkillTest, ABadAttributeCostsOnlyItsOwnCardTheFigureAndNamesTheSkill) {
+  // 2 has no value, 3 no number, 4 an attribute that the attribute table lacks.
+  Start(
+      "Id\tName\tDesc\tIcon\tSkillType\tSkillQual\tWeaponGroup\tWeight\tWeaponAdd\tAttributes\n"
+      "7001\tbattle_skill_name_7001\tbattle_skill_desc_7001\tMainGun\tCommonSkill\t1\t1110\t0\t111010\t\n"
+      "2\tbattle_skill_name_7601\tbattle_skill_desc_7601\tBeam\tItemSkill\t4\t171\t10\t\t1015\n"
+      "3\tbattle_skill_name_7701\tbattle_skill_desc_7701\tFrostBind\tItemSkill\t3\t181\t10\t\t1015|many\n"
+      "4\tbattle_skill_name_7601\tbattle_skill_desc_7601\tBeam\tItemSkill\t2\t171\t10\t\t99999|5\n");
+  for (int id : {2, 3, 4}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ItemBattleSkill::DescArgument(Tables().TbBattleSkillNew[id]), "");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(fmt::format("TbBattleSkillNew {}", id)));
+  }
+
+  Open();
+  EXPECT_TRUE(WindowOpen());
+  ASSERT_EQ(Offers().size(), 3u);
+  for (int card = 1; card <= 3; ++card) {
+    SCOPED_TRACE(card);
+    EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Cards/Card{}/CardRoot", card)));
+    EXPECT_EQ(CardText(card, "_nameText"),
+              LocalManager::GetText(Tables().TbBattleSkillNew[Offers()[card - 1]->Id()].Name));
+    EXPECT_THAT(CardText(card, "skillDesc"), Not(HasSubstr("{0}")));
+  }
+  EXPECT_EQ(TakeErrors().size(), 3u) << "one for each bad card";
+}
+
+TEST_F(BattleSelectSkillTest, AShorterOfferListHidesTheCardsBeyondItAndLeavesTheirTogglesAlone) {
+  Start();
+  Open();
+  for (int lock = 1; lock <= 3; ++lock) {
+    EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Locks/Lock{}", lock)));
+  }
+  Window()->UILogic<BattleSelectSkill>()->SetOptionSkillUI({Offers()[0]});
+  EXPECT_TRUE(Shows("BattleSelectSkill/Cards/Card1/CardRoot"));
+  for (int place = 2; place <= 3; ++place) {
+    SCOPED_TRACE(place);
+    EXPECT_FALSE(Shows(fmt::format("BattleSelectSkill/Cards/Card{}", place)));
+    EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Locks/Lock{}", place)));
+  }
+}
+
+TEST_F(BattleSelectSkillTest, TheWeaponBubbleShowsItsPriceStaysInsideTheRoomAndMergesSellsOrCloses) {
+  Start();
+  Open();
+  const Ref<GameObject> bubble = Window()->CommonSkillDetail;
+  bubble->SetActive(true);
+  RunFrames();
+  const Ref<CommonSkillDetailBase> view = bubble->GetComponent<CommonSkillDetailBase>();
+  const Ref<CommonSkillDetail> detail = view->UILogic<CommonSkillDetail>();
+  detail->Init(350, 2);
+  EXPECT_EQ(view->DelPrice->Object().GetComponent<Text>()->GetText(), "350");
+  EXPECT_EQ(detail->Pos, 2);
+
+  struct Case {
+    float width;
+    float targetX;
+    float shownX;
+  };
+  // The room is 1080 wide about the middle. A bubble wider than that is pushed from both sides by what it overhung
+  // where it was put, so it keeps to its target.
+  const std::vector<Case> cases = {{440, 0, 0},     {440, 300, 300}, {440, -600, -320},
+                                   {440, 600, 320}, {1200, 0, 0},    {1200, 30, -30}};
+  RectTransform& bg = view->Bg->GetRect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} wide at {}", c.width, c.targetX));
+    bg.SetSize({c.width, bg.Size().y});
+    const Ref<GameObject> target = Spawn(fmt::format(R"(<Object pos="{} -100" size="20 20"/>)", c.targetX), bubble);
+    detail->SetShowPos(*target);
+    EXPECT_NEAR(bg.AnchoredPosition().x, c.shownX, 1e-3f);
+    EXPECT_NEAR(view->Bg->Position().y, target->Position().y + 50, 1e-3f) << "raised in the world's units";
+    EXPECT_THAT(view->Arrow->Position(), IsAt(target->Position().x, target->Position().y));
+    target->Destroy();
+  }
+
+  auto gun = [] {
+    auto weapon = std::make_shared<IdleWeapon>();
+    weapon->SetWeaponAttr(std::make_shared<WeaponAttribute>(kMergingGun));
+    return weapon;
+  };
+  _role->PutInSlot(1, gun());
+  _role->PutInSlot(2, gun());
+  view->OnCraftClick();
+  EXPECT_FALSE(bubble->IsActiveSelf());
+  ASSERT_EQ(_role->GetWeaponMap().size(), 1u) << "the pair became one";
+  EXPECT_EQ((*_role->GetWeaponMap().Find(1))->GetWeaponAttr()->WeaponId, kMergedGun);
+
+  bubble->SetActive(true);
+  CommonSkillDetail* sold = nullptr;
+  EventCenter::Instance().On<CommonSkillDetail*>(EventId::BattleSaleWeapon,
+                                                 {this, [&sold](CommonSkillDetail* offer) { sold = offer; }});
+  view->OnDel();
+  EXPECT_EQ(sold, detail.Get());
+  EXPECT_TRUE(bubble->IsActiveSelf()) << "selling is someone else's to do";
+  view->OnEmptyClick();
+  EXPECT_FALSE(bubble->IsActiveSelf());
+}
+
+TEST_F(BattleSelectSkillTest, ASkillCellShowsTheSkillAtLevelOneUntilToldAnother) {
+  Start();
+  const Ref<GameObject> cell =
+      Instantiate(LoadManager::Instance().Load<Template>("Prefab/UI/Item/ItemSkill"), UIManager::Instance().TopLayer);
+  RunFrames();
+  const Ref<ItemSkillBase> view = cell->GetComponent<ItemSkillBase>();
+  view->Init(7601);
+  EXPECT_EQ(view->SkillID, 7601);
+  EXPECT_EQ(view->_nameText->GetText(), "Searing Beam");
+  EXPECT_EQ(view->_icon->sprite->Path(), "Image/BattleSkill/" + Tables().TbBattleSkillNew[7601].Icon);
+  EXPECT_EQ(view->_levelText->GetText(), "Lv.1");
+  view->UpdateLevel(4);
+  EXPECT_EQ(view->Level, 4);
+  EXPECT_EQ(view->_levelText->GetText(), "Lv.4");
 }
 
 TEST_F(BattleSelectSkillTest, ADamageRowShowsTheSkillItsDamageAndItsShare) {
