@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/BoneFollower.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Colliders.h"
@@ -31,7 +32,7 @@
 namespace velmarsk {
 
 void RegisterEngineComponents() {
-  RegisterComponents<Animator, Skeleton, BoneFollower, AudioSource>();
+  RegisterComponents<Animator, Skeleton, BoneFollower, ClipPlayer, AudioSource>();
   RegisterComponents<Camera, SpriteRenderer, Flipbook, LineStrip, Trail, Particles>();
   RegisterComponents<Canvas, ScreenCanvas, ClipRect, FadeGroup, Image, Text, HitArea>();
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView, RecyclingList>();

@@ -12,6 +12,7 @@ constexpr float kFarEnough = 4 * kWorldReach;
 
 struct Settings {
   Checked<Vec2, RequireSane> gravity{Vec2(0, -9.81f)};
+  bool frozen = false;
 };
 
 /// Visits the colliders on `layers` whose bounds meet `bounds`. Any object may have moved since the last query, so each
@@ -85,7 +86,18 @@ std::optional<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMa
   return hit;
 }
 
+bool IsFrozen() {
+  return Registry::Get<Settings>().frozen;
+}
+
+void SetFrozen(bool frozen) {
+  Registry::Get<Settings>().frozen = frozen;
+}
+
 void Step() {
+  if (IsFrozen()) {
+    return;
+  }
   if (PhysicsWorld* world = Registry::Find<PhysicsWorld>()) {
     world->Step(Gravity());
   }

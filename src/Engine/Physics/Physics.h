@@ -36,6 +36,10 @@ std::vector<Ref<Collider>> CollidersInArea(const Rect& area, LayerMask layers = 
 /// The first collider on the way, leaving out those that `origin` is in. A zero direction hits nothing.
 std::optional<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMask layers = kAllLayers);
 
+/// While frozen, the steps are skipped: bodies keep their places and velocities, and no contact begins or ends.
+bool IsFrozen();
+void SetFrozen(bool frozen);
+
 /// For the frame loop: one fixed step.
 void Step();
 

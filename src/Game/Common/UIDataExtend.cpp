@@ -4,6 +4,7 @@ namespace velmarsk {
 
 void UIDataExtend::Init() {
   RegisterCarViews();
+  RegisterCarRunViews();
   RegisterBagViews();
   RegisterBattleViews();
   RegisterChapterViews();

@@ -11,6 +11,7 @@ void Init();
 
 // One for each feature, defined in that feature's folder.
 void RegisterCarViews();
+void RegisterCarRunViews();
 void RegisterBagViews();
 void RegisterBattleViews();
 void RegisterChapterViews();

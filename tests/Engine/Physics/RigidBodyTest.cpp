@@ -169,3 +169,23 @@ TEST_F(RigidBodyTest, NoPlacementUpsetsTheSimulation) {
 
 }  // namespace
 }  // namespace velmarsk
+
+namespace velmarsk {
+namespace {
+
+TEST_F(RigidBodyTest, AFrozenWorldHoldsEveryBodyWhereItIsUntilItThaws) {
+  const auto falling = Put("Falling", {0, 10}, R"(<RigidBody/><BoxCollider dimensions="1"/>)");
+  RunSeconds(0.5f);
+  const Vec3 at = falling->Position();
+  const Vec2 velocity = falling->GetComponent<RigidBody>()->Velocity();
+  Physics::SetFrozen(true);
+  RunSeconds(1);
+  EXPECT_EQ(falling->Position(), at);
+  Physics::SetFrozen(false);
+  RunFrames();
+  EXPECT_LT(falling->GetComponent<RigidBody>()->Velocity().y, velocity.y);
+  EXPECT_LT(falling->Position().y, at.y);
+}
+
+}  // namespace
+}  // namespace velmarsk

@@ -98,6 +98,36 @@ TEST_F(PointerTest, ALockedButtonSwallowsTheTapADisabledOnePassesItOnAndCodeCanA
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AHeldButtonIsPressedAsTheFingerComesDownAndReleasedAsItLiftsAnywhereOrIsSwitchedOff) {
+  Show(R"(<Image name="Gas"><Button/></Image>)");
+  const auto button = The<Button>("Gas");
+  std::string heard;
+  button->onPress += {this, [&] { heard += "press "; }};
+  button->onRelease += {this, [&] { heard += "release "; }};
+
+  Input::SendPointerMove(kCenter);
+  Input::SendPointerButton(true);
+  RunFrames(2);
+  EXPECT_EQ(heard, "press ");
+  EXPECT_TRUE(button->IsHeld());
+  // Slid off the button, the finger still holds it until it lifts.
+  Input::SendPointerMove({10, 10});
+  RunFrames(2);
+  EXPECT_EQ(heard, "press ");
+  Input::SendPointerButton(false);
+  RunFrames(2);
+  EXPECT_EQ(heard, "press release ");
+
+  Input::SendPointerMove(kCenter);
+  Input::SendPointerButton(true);
+  RunFrames(2);
+  button->SetEnabled(false);
+  EXPECT_EQ(heard, "press release press release ");
+  Input::SendPointerButton(false);
+  RunFrames(2);
+  EXPECT_EQ(heard, "press release press release ");
+}
+
 TEST_F(PointerTest, AWindowMayCloseItselfFromItsOwnClickEvenIfAnotherListenerThrows) {
   Show(R"(<Image name="Window"><Button/><Feeler/></Image>)");
   const auto button = The<Button>("Window");

@@ -1,0 +1,63 @@
+#include "Game/Car/Map/MapElementData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Base/Error.h"
+#include "Engine/Base/Parse.h"
+
+namespace velmarsk {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+float Number(const Json& object, const char* name) {
+  const auto found = object.find(name);
+  if (found == object.end() || !found->is_number()) {
+    throw Error("'{}' is not a number", name);
+  }
+  return found->get<float>();
+}
+
+}  // namespace
+
+MapChunks ParseMapFile(std::string_view json) {
+  const Json file = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (!file.is_object()) {
+    throw Error("a map file is an object of chunks");
+  }
+  MapChunks chunks;
+  for (const auto& [key, elements] : file.items()) {
+    const int chunk = Parse<int>(key);
+    if (!elements.is_array()) {
+      throw Error("chunk {} is not a list", key);
+    }
+    std::vector<MapElementData>& list = chunks[chunk];
+    for (const Json& element : elements) {
+      const auto position = element.find("position");
+      const auto name = element.find("prefabName");
+      if (!element.is_object() || position == element.end() || !position->is_object() || name == element.end() ||
+          !name->is_string()) {
+        throw Error("an element of chunk {} lacks its position or its name", key);
+      }
+      list.push_back(
+          {{Number(*position, "x"), Number(*position, "y"), Number(*position, "z"), Number(*position, "rotationZ")},
+           name->get<std::string>()});
+    }
+  }
+  return chunks;
+}
+
+std::string WriteMapFile(const MapChunks& chunks) {
+  Json file = Json::object();
+  for (const auto& [chunk, elements] : chunks) {
+    Json& list = file[std::to_string(chunk)] = Json::array();
+    for (const MapElementData& element : elements) {
+      const SerializableVector3& at = element.position;
+      list.push_back({{"position", {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"rotationZ", at.rotationZ}}},
+                      {"prefabName", element.prefabName}});
+    }
+  }
+  return file.dump(1, '\t');
+}
+
+}  // namespace velmarsk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Base/Math.h"
+
+namespace velmarsk {
+
+/// A place and a turn about z in a map file.
+struct SerializableVector3 {
+  SerializableVector3() = default;
+  SerializableVector3(float x, float y, float z, float rotationZ) : x(x), y(y), z(z), rotationZ(rotationZ) {}
+  SerializableVector3(Vec3 position, float rotation)
+      : SerializableVector3(position.x, position.y, position.z, rotation) {}
+
+  Vec3 ToVector3() const { return {x, y, z}; }
+  /// Degrees.
+  float ToRotation() const { return rotationZ; }
+
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  /// Degrees, written from 0 up to 360.
+  float rotationZ = 0;
+};
+
+/// One thing on a stage: the template under "Prefab/CarMode/Item/" and where it stands.
+struct MapElementData {
+  SerializableVector3 position;
+  std::string prefabName;
+};
+
+/// A map file: the things of each chunk of the stage, a chunk being a screen's width of it, in placing order.
+using MapChunks = std::map<int, std::vector<MapElementData>>;
+
+/// Reads a map file: an object whose property names are the chunks' numbers. Throws, naming what is wrong, for text
+/// that is no such file.
+MapChunks ParseMapFile(std::string_view json);
+/// The text of a map file, as the stage tool writes it.
+std::string WriteMapFile(const MapChunks& chunks);
+
+/// A dictionary laid flat as two lists of equal length, for writers that cannot keep dictionaries.
+template <class Key, class Value>
+struct Serialization {
+  Serialization() = default;
+  explicit Serialization(const std::map<Key, Value>& dictionary) {
+    for (const auto& [key, value] : dictionary) {
+      keys.push_back(key);
+      values.push_back(value);
+    }
+  }
+
+  std::vector<Key> keys;
+  std::vector<Value> values;
+};
+
+}  // namespace velmarsk
