@@ -15,10 +15,10 @@ class SpritePiece;
 ///
 /// `Shatter` hides the renderer and the colliders of the object's own body, and gives the object a child for each
 /// piece, which shows that part of the sprite in the renderer's look and has a dynamic body with a collider of its
-/// shape. The pieces share out the mass of that body by area, fall as it falls, and start with its velocity, a burst
-/// away from the sprite's centre, the push if one is given, and a random spin. They stay until the object goes; with a
-/// TimedDestroyer on the object they fade out over the last `fadeTime` seconds. The cut comes from the game's random
-/// stream, so a seed gives the same pieces.
+/// shape. The pieces share out the mass of that body by area (1 without one), fall as it falls, and start with its
+/// velocity where they are, a burst away from the sprite's centre, the push if one is given, and a random spin. They
+/// stay until the object goes; with a TimedDestroyer on the object they fade out over the last `fadeTime` seconds. The
+/// cut comes from the game's random stream, so a seed gives the same pieces.
 class SpriteFracture : public Component {
  public:
   /// Only the first call does anything. Throws when the object has no SpriteRenderer with a sprite.
