@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace velmarsk {
 
+class RigidBody;
 class SpritePiece;
 
 /// Breaks the sprite of its object's SpriteRenderer into convex pieces that fly apart as bodies of their own: a crate
@@ -48,6 +50,8 @@ class SpriteFracture : public Component {
   static void RequireLayerName(std::string name);
 
   void Update() override;
+  /// Hides the renderer and the colliders that belong to `carrier`, and returns the grip of the first of those.
+  std::optional<float> HideWhole(const RigidBody* carrier);
 
   Checked<int, RequirePieceCount> _pieces{8};
   Checked<std::string, RequireLayerName> _pieceLayer;
