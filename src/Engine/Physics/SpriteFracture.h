@@ -25,7 +25,7 @@ class SpriteFracture : public Component {
  public:
   /// Only the first call does anything. Throws when the object has no SpriteRenderer with a sprite.
   void Shatter();
-  /// Adds `direction * speed` to each piece's velocity; the direction is in the world, and its length does not count.
+  /// Also pushes every piece at `speed` units a second along `direction`, a world direction of any length.
   void Shatter(Vec2 direction, float speed);
 
   bool IsShattered() const { return _shattered; }
