@@ -2,6 +2,7 @@
 
 #include "Core/Event/EventCenter.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
@@ -265,6 +266,25 @@ TEST_F(CarRunTest, ThePauseButtonIsIgnoredOnceTheRunIsEnding) {
   EXPECT_FALSE(Physics::IsFrozen());
   RunSeconds(2.5f);
   EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::CarCleared));
+}
+
+TEST_F(CarRunTest, TheFirstRunEndsInItsClosingSceneAndThenInTheFirstBattle) {
+  Manager().FightParam = {.CarId = 1, .IsRegisterFight = true};
+  Scene::Instance().Load("Car");
+  RunFrames(3);
+  Manager().StartDead(CarDeadType::Final);
+  RunSeconds(2.1f);
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::CarCleared));
+  ASSERT_TRUE(Hud().videoPlayer->IsPlaying());
+  EXPECT_TRUE(Hud().videoPlayer->Object().IsActiveSelf());
+  EXPECT_LT(Hud().topBlackImg->GetColor().a, 0.1f);
+  RunSeconds(3);
+  for (const Ref<Image>& bar : {Hud().topBlackImg, Hud().bottomBlackImg}) {
+    EXPECT_FLOAT_EQ(bar->GetColor().a, 1);
+  }
+  EXPECT_EQ(Scene::Instance().Name(), "Car");
+  RunSeconds(7);
+  EXPECT_EQ(Scene::Instance().Name(), "Fight");
 }
 
 }  // namespace
