@@ -1,8 +1,8 @@
 #include <sstream>
 
 #include "Core/Event/EventCenter.h"
-#include "Engine/Base/Files.h"
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
