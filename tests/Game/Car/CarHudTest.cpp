@@ -284,6 +284,8 @@ TEST_F(CarRunTest, TheFirstRunEndsInItsClosingSceneAndThenInTheFirstBattle) {
   }
   EXPECT_EQ(Scene::Instance().Name(), "Car");
   RunSeconds(7);
+  EXPECT_EQ(Scene::Instance().Name(), "Car") << "the scene runs for about eleven seconds";
+  RunSeconds(2);
   EXPECT_EQ(Scene::Instance().Name(), "Fight");
 }
 
