@@ -67,9 +67,10 @@ class RigReader {
     if (!Is(element, "Bone")) {
       throw _xml.ErrorAt(element, "a <Bone> holds only <Bone>");
     }
-    _xml.AllowOnly(element, {"name", "pos", "rotation", "scale"});
+    _xml.AllowOnly(element, {"name", "pos", "rotation", "scale", "length"});
     const auto index = static_cast<int>(_rig.bones.size());
-    Add(element, _rig.bones, {_xml.Require<std::string>(element, "name"), parent, ReadPose(element, {})});
+    Add(element, _rig.bones,
+        {_xml.Require<std::string>(element, "name"), parent, ReadPose(element, {}), _xml.Get(element, "length", 0.0f)});
     for (const pugi::xml_node child : element.children()) {
       ReadBone(child, index);
     }
