@@ -81,6 +81,14 @@ class Rig : public Asset {
     Part bare;
   };
 
+  /// An outline on a bone that draws nothing, for what needs the figure's shape, such as a ragdoll's limbs.
+  struct Box {
+    std::string name;
+    int bone = 0;
+    /// In the bone's pixels.
+    std::vector<Vec2> points;
+  };
+
   struct Skin {
     std::string name;
     std::vector<Part> parts;
@@ -125,6 +133,7 @@ class Rig : public Asset {
 
   std::vector<Bone> bones;
   std::vector<Slot> slots;
+  std::vector<Box> boxes;
   std::vector<Skin> skins;
   std::vector<Clip> clips;
   /// No clip or skin draws farther from the origin than this.

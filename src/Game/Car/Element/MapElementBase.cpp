@@ -1,5 +1,6 @@
 #include "Game/Car/Element/MapElementBase.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/TimedDestroyer.h"
 #include "Game/Car/CarConst.h"
@@ -37,6 +38,12 @@ void MapElementBase::OnTriggerCollisionEnter2D(const Collision& collision, ItemS
 void MapElementBase::EnableDestroyer() {
   if (destroyCom) {
     destroyCom->SetEnabled(true);
+  }
+}
+
+void MapElementBase::PlaySound() {
+  if (const Ref<AudioSource> sound = Object().GetComponent<AudioSource>()) {
+    sound->Play();
   }
 }
 

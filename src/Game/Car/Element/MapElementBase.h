@@ -23,6 +23,8 @@ class MapElementBase : public ComponentBase {
   void MarkTriggered() { _isTriggered = true; }
   /// Enables the destroyer when there is one.
   void EnableDestroyer();
+  /// The element's own sound, when it has one: a crunch, a splinter, a ding.
+  void PlaySound();
 
   ActionOf<Collider&, ItemSplitTrigger&> TriggerEnterCallback;
   ActionOf<const Collision&, ItemSplitTrigger&> CollisionEnterCallback;

@@ -4,6 +4,17 @@
 
 namespace velmarsk {
 
+void NumericalMapElementBase::StartDestroy() {
+  EnableDestroyer();
+  PlaySound();
+  if (picture) {
+    picture->SetActive(false);
+  }
+  if (collectEffect) {
+    collectEffect->SetActive(true);
+  }
+}
+
 void NumericalMapElementLogic::OnTriggerAttackEnter(Collider& /*other*/, ItemSplitTrigger& /*relay*/) {
   CarManager::Instance().AddCarNumerical(kValue);
   _view->StartDestroy();

@@ -7,10 +7,13 @@ namespace velmarsk {
 /// A pickup: the car drives through it and the run's haul grows.
 class NumericalMapElementBase : public MapElementBase {
  public:
-  /// Clears the pickup away, through its destroyer.
-  void StartDestroy() { EnableDestroyer(); }
+  /// Clears the pickup away, through its destroyer: the picture goes at once, the sparkle and the ding stay a moment.
+  void StartDestroy();
 
-  TEMPLATE_FIELDS(NumericalMapElementBase, MapElementBase)
+  OptionalRef<GameObject> picture;
+  OptionalRef<GameObject> collectEffect;
+
+  TEMPLATE_FIELDS(NumericalMapElementBase, MapElementBase, picture, collectEffect)
 };
 
 class NumericalMapElementLogic : public LogicOf<NumericalMapElementBase, MapElementLogic> {

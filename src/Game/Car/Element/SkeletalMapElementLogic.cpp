@@ -122,6 +122,7 @@ void SkeletalMapElementLogic::HitZombie(Vec2 force) {
   }
   SkeletonRagdoll2DWithEffect& ragdoll = *_view->skeletonRagdoll;
   ragdoll.Apply();
+  _view->PlaySound();
   if (ragdoll.RootRigidbody) {
     ragdoll.RootRigidbody->ApplyForce(force);
   }

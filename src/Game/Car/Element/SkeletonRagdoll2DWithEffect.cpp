@@ -1,6 +1,7 @@
 #include "Game/Car/Element/SkeletonRagdoll2DWithEffect.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
@@ -28,6 +29,12 @@ int NextCollisionGroup() {
 /// From -180 to 180.
 float Wrapped(float degrees) {
   return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
+bool IsRagdollBox(std::string_view name) {
+  std::string lower(name);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("ragdoll") != std::string::npos;
 }
 
 float SmoothStep(float t) {
@@ -137,7 +144,22 @@ void SkeletonRagdoll2DWithEffect::RecursivelyCreateBoneProxies(int bone) {
   }
 }
 
-void SkeletonRagdoll2DWithEffect::AddBoneColliders(GameObject& body, int /*bone*/, float length) const {
+void SkeletonRagdoll2DWithEffect::AddBoneColliders(GameObject& body, int bone, float length) const {
+  // The figure's own outlines for the limb, where it has them.
+  const Affine boneToBody = body.LocalToWorld().Inverse() * skeleton->BoneToWorld(bone);
+  bool outlined = false;
+  for (const Rig::Box& box : skeleton->GetRig().boxes) {
+    if (box.bone != bone || !IsRagdollBox(box.name)) {
+      continue;
+    }
+    std::vector<Vec2> points;
+    std::ranges::transform(box.points, std::back_inserter(points), [&](Vec2 point) { return boneToBody.Point(point); });
+    body.AddComponent<PolygonCollider>()->SetPoints(std::move(points));
+    outlined = true;
+  }
+  if (outlined) {
+    return;
+  }
   if (length > 0) {
     const Ref<BoxCollider> box = body.AddComponent<BoxCollider>();
     box->SetDimensions({length, thickness});

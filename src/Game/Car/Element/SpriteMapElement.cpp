@@ -31,6 +31,7 @@ void SpriteMapElementBase::StartFracture() {
   EnableDestroyer();
   DisableColliders(triggerGameObject.Get());
   fracturer->Shatter();
+  PlaySound();
 }
 
 void SpriteMapElementLogic::OnCollisionEnter2D(const Collision& /*collision*/, ItemSplitTrigger& /*relay*/) {

@@ -48,6 +48,7 @@ void SpriteMapElementLowBase::StartFracture() {
   _isTriggered = true;
   EnableDestroyer();
   DisableColliders(triggerGameObject.Get());
+  PlaySound();
 }
 
 float SpriteMapElementLowLogic::ThrowFactor(float speed) {
