@@ -1,3 +1,5 @@
+#include "Core/Event/EventCenter.h"
+#include "Core/Event/EventId.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/SpriteFracture.h"
@@ -79,6 +81,29 @@ TEST_F(MapElementTest, HarderBlowsThrowInHigherBands) {
     EXPECT_GE(lowest, least);
     EXPECT_LE(highest, most);
     EXPECT_GT(highest - lowest, (most - least) * 0.9f) << "the whole band is drawn from";
+  }
+}
+
+TEST_F(MapElementTest, ZombiesShuffleTowardsTheStartFacingItAndStandStillWhileTheRunIsPaused) {
+  // The spawn point of a run without a stage is the origin.
+  for (const float start : {12.0f, -12.0f}) {
+    SCOPED_TRACE(start);
+    const Ref<GameObject> zombie = Place("Zombie1", {start, 0});
+    RunSeconds(3);
+    const float walked = zombie->Position().x - start;
+    EXPECT_GT(std::abs(walked), 1.2f) << "it steps only in part of its walk, at 1.2 units a second";
+    EXPECT_LT(std::abs(walked), 3.6f);
+    EXPECT_EQ(walked > 0, start < 0);
+    EXPECT_EQ(zombie->Find("Figure")->LocalScale().x < 0, start < 0) << "one coming from the left is mirrored";
+
+    EventCenter::Instance().Emit<bool>(EventId::PauseCar, true);
+    const float paused = zombie->Position().x;
+    RunSeconds(1.5f);
+    EXPECT_NEAR(zombie->Position().x, paused, 0.05f);
+    EventCenter::Instance().Emit<bool>(EventId::PauseCar, false);
+    RunSeconds(1.5f);
+    EXPECT_GT(std::abs(zombie->Position().x - paused), 0.3f);
+    zombie->Destroy();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Particles.h"
@@ -48,6 +49,7 @@ TEST_F(RagdollTest, EachBoneFromTheHipsDownGetsABodyHingedToItsParentsAndLighter
     const Ref<GameObject> body = BodyOf(ragdoll, bone);
     EXPECT_NEAR(body->GetComponent<RigidBody>()->Mass(), mass, 1e-4f);
     EXPECT_EQ(body->GetLayer(), Layer::Named("Debris"));
+    EXPECT_TRUE(body->GetComponent<PolygonCollider>()) << "the figure's outline of the limb";
     EXPECT_NE(body->GetComponent<RigidBody>()->collisionGroup, 0);
     EXPECT_EQ(body->GetComponent<RigidBody>()->collisionGroup, ragdoll.RootRigidbody->collisionGroup);
     if (!parent.empty()) {

@@ -38,16 +38,18 @@ Vec2 SkeletalMapElementLogic::RotateVector(Vec2 vector, float degrees) {
 
 void SkeletalMapElementLogic::OnBase() {
   LogicOf::OnBase();
-  _view->OnSkeletalEventCallBackAction += {this, &SkeletalMapElementLogic::OnSkeletalEvent};
+  _canMove = false;
 }
 
 void SkeletalMapElementLogic::OnEnabled() {
   LogicOf::OnEnabled();
+  _view->OnSkeletalEventCallBackAction += {this, &SkeletalMapElementLogic::OnSkeletalEvent};
   _view->SetOnFixedUpdateAction({this, &SkeletalMapElementLogic::FixedStep});
   EventCenter::Instance().On<bool>(EventId::PauseCar, {this, &SkeletalMapElementLogic::OnPauseCar});
 }
 
 void SkeletalMapElementLogic::OnDisabled() {
+  _view->OnSkeletalEventCallBackAction -= {this, &SkeletalMapElementLogic::OnSkeletalEvent};
   EventCenter::Instance().Off<bool>(EventId::PauseCar, {this, &SkeletalMapElementLogic::OnPauseCar});
   LogicOf::OnDisabled();
 }
