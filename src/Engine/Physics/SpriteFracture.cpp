@@ -19,19 +19,81 @@ constexpr float kMostSpin = 270;
 /// More would cost more than a few pieces could show.
 constexpr int kMostPieces = 64;
 
-/// The velocity of the point of `body` that is at `point` in the world, its spin included.
-Vec2 VelocityAt(const RigidBody& body, Vec2 point) {
-  const GameObject& object = body.Object();
-  const Vec2 center =
-      Vec2(object.Position()) + Affine::From({}, object.Rotation(), Vec2(1)).Vector(body.CenterOfMass());
-  const Vec2 arm = point - center;
-  return body.Velocity() + Vec2(-arm.y, arm.x) * (body.AngularVelocity() * kDegreesToRadians);
-}
+/// How a body moves: taken before the break, since the colliders that go place its centre of mass.
+struct Motion {
+  Vec2 velocity{0};
+  Vec2 center{0};
+  /// Radians a second.
+  float spin = 0;
+
+  static Motion Of(const RigidBody& body) {
+    const GameObject& object = body.Object();
+    const Vec2 center =
+        Vec2(object.Position()) + Affine::From({}, object.Rotation(), Vec2(1)).Vector(body.CenterOfMass());
+    return {body.Velocity(), center, body.AngularVelocity() * kDegreesToRadians};
+  }
+
+  /// That of the body's point that is here in the world.
+  Vec2 At(Vec2 point) const {
+    const Vec2 arm = point - center;
+    return velocity + Vec2(-arm.y, arm.x) * spin;
+  }
+};
 
 /// The frame that the renderer shows now.
 int ShownFrame(const SpriteRenderer& renderer) {
   const auto* flipbook = dynamic_cast<const Flipbook*>(&renderer);
   return flipbook ? flipbook->Frame() : 0;
+}
+
+/// What every piece of one break takes from the whole.
+struct Break {
+  const SpriteRenderer& renderer;
+  Vec2 flip;
+  Layer layer;
+  float massPerArea = 1;
+  std::optional<float> gravityScale;
+  std::optional<float> friction;
+  Motion motion;
+  /// The sprite's centre, in the world.
+  Vec2 middle;
+  Vec2 push;
+  float burst = 0;
+};
+
+Ref<SpritePiece> AddLook(GameObject& piece, const Break& whole, const std::vector<Vec2>& outline, Vec2 center) {
+  const SpriteRenderer& renderer = whole.renderer;
+  const Ref<SpritePiece> look = piece.AddComponent<SpritePiece>();
+  look->sprite = renderer.sprite;
+  look->frame = ShownFrame(renderer);
+  look->flipX = renderer.flipX;
+  look->flipY = renderer.flipY;
+  look->outline = outline;
+  look->center = center;
+  look->sortingLayer = renderer.sortingLayer;
+  look->sortingOrder = renderer.sortingOrder;
+  look->material = renderer.material;
+  look->SetColor(renderer.GetColor());
+  return look;
+}
+
+Ref<RigidBody> AddBody(GameObject& piece, const Break& whole, const std::vector<Vec2>& outline, Vec2 center) {
+  const Ref<RigidBody> body = piece.AddComponent<RigidBody>();
+  body->SetMass(std::max(whole.massPerArea * SignedArea(outline), 1e-4f));
+  if (whole.gravityScale) {
+    body->SetGravityScale(*whole.gravityScale);
+  }
+  std::vector<Vec2> points;
+  points.reserve(outline.size());
+  for (const Vec2& corner : outline) {
+    points.push_back((corner - center) * whole.flip);
+  }
+  const Ref<PolygonCollider> shape = piece.AddComponent<PolygonCollider>();
+  shape->SetPoints(std::move(points));
+  if (whole.friction) {
+    shape->SetFriction(*whole.friction);
+  }
+  return body;
 }
 
 }  // namespace
@@ -51,74 +113,55 @@ void SpriteFracture::Shatter(Vec2 direction, float speed) {
   if (!renderer || !renderer->sprite) {
     throw Error("{} has no sprite to shatter", object.Path());
   }
-  const Rect whole = renderer->sprite->Bounds();
-  const std::vector<std::vector<Vec2>> outlines = CutIntoConvexPieces(whole, PieceCount(), Random::Shared());
-  const Layer layer = PieceLayer().empty() ? object.GetLayer() : Layer::Named(PieceLayer());
-  const Vec2 flip{renderer->flipX ? -1 : 1, renderer->flipY ? -1 : 1};
-  const Vec2 push = Normalized(direction) * speed;
+  const Rect sprite = renderer->sprite->Bounds();
+  const std::vector<std::vector<Vec2>> outlines = CutIntoConvexPieces(sprite, PieceCount(), Random::Shared());
 
-  // The pieces belong to the same body as the whole did, and take over its mass, gravity and grip.
+  Break whole{*renderer};
+  whole.flip = {renderer->flipX ? -1 : 1, renderer->flipY ? -1 : 1};
+  whole.layer = PieceLayer().empty() ? object.GetLayer() : Layer::Named(PieceLayer());
+  whole.middle = object.ToWorld(sprite.Center() * whole.flip);
+  whole.push = Normalized(direction) * speed;
+  whole.burst = Burst();
+  // The pieces take over the body that the whole belongs to: its mass, its fall and its motion.
   const Ref<RigidBody> carrier = object.GetComponentInParent<RigidBody>();
-  const bool isCarried = carrier && carrier->IsRunning();
-  std::optional<float> friction;
-  renderer->SetEnabled(false);
-  for (const Ref<Collider> collider : object.GetComponentsInChildren<Collider>(Inactive::Include)) {
-    if (collider->Object().GetComponentInParent<RigidBody>().Get() == carrier.Get()) {
-      if (!friction) {
-        friction = collider->Friction();
-      }
-      collider->SetEnabled(false);
-    }
+  if (carrier && carrier->IsRunning()) {
+    whole.massPerArea = carrier->Mass() / (sprite.Width() * sprite.Height());
+    whole.gravityScale = carrier->GravityScale();
+    whole.motion = Motion::Of(*carrier);
+  } else {
+    whole.massPerArea = 1 / (sprite.Width() * sprite.Height());
   }
+  whole.friction = HideWhole(carrier.Get());
   _shattered = true;
 
-  const float mass = isCarried ? carrier->Mass() : 1;
-  const float area = whole.Width() * whole.Height();
-  const Vec2 middle = object.ToWorld(whole.Center() * flip);
   _alpha = renderer->GetColor().a;
   for (const std::vector<Vec2>& outline : outlines) {
     const Vec2 center = CentroidOf(outline);
     const Ref<GameObject> piece = GameObject::Create(fmt::format("Piece{}", _fragments.size() + 1), object);
     piece->SetActive(false);
-    piece->SetLayer(layer);
-    piece->SetLocalPosition(center * flip);
-
-    const Ref<SpritePiece> look = piece->AddComponent<SpritePiece>();
-    look->sprite = renderer->sprite;
-    look->frame = ShownFrame(*renderer);
-    look->flipX = renderer->flipX;
-    look->flipY = renderer->flipY;
-    look->outline = outline;
-    look->center = center;
-    look->sortingLayer = renderer->sortingLayer;
-    look->sortingOrder = renderer->sortingOrder;
-    look->material = renderer->material;
-    look->SetColor(renderer->GetColor());
-
-    const Ref<RigidBody> body = piece->AddComponent<RigidBody>();
-    body->SetMass(std::max(mass * SignedArea(outline) / area, 1e-4f));
-    if (isCarried) {
-      body->SetGravityScale(carrier->GravityScale());
-    }
-    const Ref<PolygonCollider> shape = piece->AddComponent<PolygonCollider>();
-    std::vector<Vec2> points;
-    points.reserve(outline.size());
-    for (const Vec2& corner : outline) {
-      points.push_back((corner - center) * flip);
-    }
-    shape->SetPoints(std::move(points));
-    if (friction) {
-      shape->SetFriction(*friction);
-    }
+    piece->SetLayer(whole.layer);
+    piece->SetLocalPosition(center * whole.flip);
+    _looks.push_back(AddLook(*piece, whole, outline, center));
+    const Ref<RigidBody> body = AddBody(*piece, whole, outline, center);
     piece->SetActive(true);
 
     const Vec2 at = piece->Position();
-    const Vec2 carried = isCarried ? VelocityAt(*carrier, at) : Vec2(0);
-    body->SetVelocity(carried + Normalized(at - middle) * Burst() + push);
+    body->SetVelocity(whole.motion.At(at) + Normalized(at - whole.middle) * whole.burst + whole.push);
     body->SetAngularVelocity(Random::Shared().Range(-kMostSpin, kMostSpin));
     _fragments.push_back(piece);
-    _looks.push_back(look);
   }
+}
+
+std::optional<float> SpriteFracture::HideWhole(const RigidBody* carrier) {
+  Object().GetComponent<SpriteRenderer>()->SetEnabled(false);
+  std::optional<float> friction;
+  for (const Ref<Collider> collider : Object().GetComponentsInChildren<Collider>(Inactive::Include)) {
+    if (collider->Object().GetComponentInParent<RigidBody>().Get() == carrier) {
+      friction = friction.value_or(collider->Friction());
+      collider->SetEnabled(false);
+    }
+  }
+  return friction;
 }
 
 void SpriteFracture::RequirePieceCount(int count) {

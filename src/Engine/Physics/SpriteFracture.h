@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace velmarsk {
 
+class RigidBody;
 class SpritePiece;
 
 /// Breaks the sprite of its object's SpriteRenderer into convex pieces that fly apart as bodies of their own: a crate
@@ -23,7 +25,7 @@ class SpriteFracture : public Component {
  public:
   /// Only the first call does anything. Throws when the object has no SpriteRenderer with a sprite.
   void Shatter();
-  /// Adds `direction * speed` to each piece's velocity; the direction is in the world, and its length does not count.
+  /// Also pushes every piece at `speed` units a second along `direction`, a world direction of any length.
   void Shatter(Vec2 direction, float speed);
 
   bool IsShattered() const { return _shattered; }
@@ -48,6 +50,8 @@ class SpriteFracture : public Component {
   static void RequireLayerName(std::string name);
 
   void Update() override;
+  /// Hides the renderer and the colliders that belong to `carrier`, and returns the grip of the first of those.
+  std::optional<float> HideWhole(const RigidBody* carrier);
 
   Checked<int, RequirePieceCount> _pieces{8};
   Checked<std::string, RequireLayerName> _pieceLayer;

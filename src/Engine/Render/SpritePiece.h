@@ -9,7 +9,8 @@ namespace velmarsk {
 
 /// Shows a convex part of one frame of a sprite, as a shard of a broken picture. The corners of `outline` are points of
 /// the sprite laid out around its pivot, in world units (as in Sprite::Bounds), and `center` is the point of the sprite
-/// that sits on the object. The flips mirror the whole about the object, as those of a SpriteRenderer do.
+/// that sits on the object. The flips mirror the whole about the object, as those of a SpriteRenderer do. The flash is
+/// not drawn.
 class SpritePiece : public Drawable {
  public:
   void Draw(Painter& painter) const override;

@@ -186,6 +186,24 @@ TEST_F(SpriteFractureTest, PiecesAreDynamicBodiesOfTheSpritesShapeThatFlyApartFr
   EXPECT_EQ(fracture->Fragments().size(), 8u);
 }
 
+TEST_F(SpriteFractureTest, PiecesOfASpinningBodyGoOnAsItsPointsWent) {
+  Physics::SetGravity({0, 0});
+  const Ref<GameObject> whole = Crate({6, -3}, R"(<RigidBody/><BoxCollider dimensions="10" offset="2 0"/>)");
+  const auto body = whole->GetComponent<RigidBody>();
+  body->SetAngularVelocity(90);
+  RunFrames();
+  const Vec2 hub = Vec2(whole->Position()) + DirectionOf(whole->Rotation()) * 2.0f;
+  const auto fracture = whole->GetComponent<SpriteFracture>();
+  fracture->SetBurst(0);
+  fracture->Shatter();
+
+  for (const Ref<GameObject>& piece : fracture->Fragments()) {
+    const Vec2 arm = Vec2(piece->Position()) - hub;
+    const Vec2 expected = Vec2(-arm.y, arm.x) * (kPi / 2);
+    EXPECT_THAT(piece->GetComponent<RigidBody>()->Velocity(), IsAt(expected.x, expected.y)) << piece->Name();
+  }
+}
+
 TEST_F(SpriteFractureTest, PiecesInPlaceShowTheSpriteAsItWasMirrored) {
   Spawn(R"(<Camera halfHeight="10"/>)");
   const Ref<GameObject> whole = Crate({0, 0}, "", R"(flipX="true")");
