@@ -106,7 +106,9 @@ TEST_F(CarWeaponTest, ABulletReachesWhereItsZombieWasInAFifthOfASecond) {
     SetCooldown(0);
     const Ref<GameObject> zombie = Place("Zombie1", {distance, 0});
     RunFrames(2);
-    Shoot(1);
+    // The zombie shuffles and settles, so the muzzle is put that far from where it is to be hit.
+    muzzle->SetPosition(Vec2(zombie->Find("HitPoint")->Position()) - Vec2(distance, 0));
+    gun.OnUpdate();
     const Ref<GameObject> bullet = FlyingBullet();
     ASSERT_TRUE(bullet);
     const CarSimpleBulletLogic& logic = *bullet->GetComponent<CarSimpleBulletBase>()->UILogic<CarSimpleBulletLogic>();
