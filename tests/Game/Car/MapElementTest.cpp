@@ -61,6 +61,31 @@ TEST_F(MapElementTest, TheFirstHitIsTheOnlyOneAndSetsTheWayTheCorpseFlies) {
   }
 }
 
+TEST_F(MapElementTest, EachBreakableBreaksAtTheFirstHitOfTheCarOrOfAShot) {
+  for (const std::string_view name : {"Sign", "Barrel", "Crate", "Zombie2"}) {
+    for (const bool shot : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} by {}", name, shot ? "a shot" : "the car"));
+      const Ref<GameObject> thing = Place(name, {0, 0});
+      RunFrames(3);
+      const Ref<GameObject> hitter = shot ? Shot({-4, 1}, {30, 0}) : Ram({-4, 1.5f}, {20, 0});
+      RunFrames(15);
+      EXPECT_TRUE(thing->GetComponent<MapElementBase>()->IsTriggered());
+      if (const Ref<SpriteFracture> fracture = thing->GetComponent<SpriteFracture>()) {
+        EXPECT_TRUE(fracture->IsShattered());
+      }
+      if (const Ref<SpriteMapElementLowBase> crate = thing->GetComponent<SpriteMapElementLowBase>()) {
+        EXPECT_TRUE(crate->obstacleParts[0]->Object().IsActiveSelf());
+      }
+      if (thing->GetComponent<SkeletalMapElementBase>()) {
+        EXPECT_TRUE(ZombieOf(*thing).IsRagdoll());
+      }
+      thing->Destroy();
+      hitter->Destroy();
+      RunFrames();
+    }
+  }
+}
+
 TEST_F(MapElementTest, HarderBlowsThrowInHigherBands) {
   struct Case {
     float speed;
