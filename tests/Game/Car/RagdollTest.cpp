@@ -77,7 +77,17 @@ TEST_F(RagdollTest, TheBonesFollowTheirBodiesBlendedByMix) {
   // It has fallen onto the road and crumpled; the head's bone sits on the head's body.
   EXPECT_LT(ragdoll.RootRigidbody->Object().Position().y, 2.5f);
   EXPECT_THAT(figure.BoneToWorld(head).origin, IsAt(headBody->Position().x, headBody->Position().y));
-  EXPECT_NEAR(AngleOf(figure.BoneToWorld(head).x), headBody->Rotation(), 0.5f);
+  // Either way of taking the angles turns each limb as its body, on this mirrored figure too.
+  for (const bool old : {false, true}) {
+    SCOPED_TRACE(old ? "old angles" : "angles in the parent's space");
+    ragdoll.oldRagdollBehaviour = old;
+    RunFrames();
+    for (const std::string_view limb : {"head", "nearShin", "farHand"}) {
+      const float drawn = AngleOf(figure.BoneToWorld(*figure.GetRig().FindBone(limb)).x);
+      const float turn = drawn - BodyOf(ragdoll, limb)->Rotation();
+      EXPECT_NEAR(turn - 360 * std::round(turn / 360), 0, 0.5f) << limb;
+    }
+  }
 
   // With the clip in charge again, the head is back on the standing figure.
   ragdoll.mix = 0;

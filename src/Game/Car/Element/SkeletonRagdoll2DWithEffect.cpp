@@ -132,7 +132,6 @@ void SkeletonRagdoll2DWithEffect::RecursivelyCreateBoneProxies(int bone) {
   body->SetRotation(AngleOf(toWorld.x));
   boneTable[bone] = body;
   boneFlipTable[bone] = {toWorld.Determinant() < 0, false};
-  _limpAngles[bone] = skeleton->ClipPose(bone).rotation;
   AddBoneColliders(*body, bone, data.length * glm::length(toWorld.x));
   if (!body->GetComponent<RigidBody>()) {
     body->AddComponent<RigidBody>()->SetGravityScale(gravityScale);
@@ -218,7 +217,6 @@ void SkeletonRagdoll2DWithEffect::Remove() {
   }
   boneTable.clear();
   boneFlipTable.clear();
-  _limpAngles.clear();
   RootRigidbody = {};
 }
 

@@ -68,7 +68,8 @@ class SkeletonRagdoll2DWithEffect : public Component {
   float mix = 1;
   /// Copied onto every jointed bone.
   OptionalRef<GameObject> bloodParticleSystemGO;
-  /// Keeps the angle of each bone against its parent's as the clip left it, turning only by what the body adds.
+  /// Takes each bone's angle as its body's turn less its parent's, mirrored where the bone was mirrored when the
+  /// ragdoll took over, rather than through the parent's space. It ignores a parent's uneven scale.
   bool oldRagdollBehaviour = false;
 
   /// The body of the start bone.
@@ -92,8 +93,6 @@ class SkeletonRagdoll2DWithEffect : public Component {
 
   std::map<int, Ref<GameObject>> boneTable;
   std::map<int, BoneFlipEntry> boneFlipTable;
-  /// The clip's angle of each bone against its parent at the moment it went limp, for the old behaviour.
-  std::map<int, float> _limpAngles;
   Ref<GameObject> ragdollRoot;
   Vec2 rootOffset{0};
   bool _isActive = false;
