@@ -4,6 +4,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/GroundStrip.h"
 #include "Engine/Render/Particles.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentType.h"
@@ -23,6 +24,7 @@ namespace velmarsk {
 
 void RegisterCarRunViews() {
   RegisterComponents<CarGameLoop, CarFollowCamera, MapElementSaver, ParallaxBackground, Parallax, CarSkeletonModel>();
+  RegisterComponents<GroundStrip>();
   RegisterView<CarModelBase, CarModelLogic>();
   RegisterView<MapBgScrollBase, MapBgScrollLogic>();
   RegisterView<CarUIBase, CarUILogic>();
