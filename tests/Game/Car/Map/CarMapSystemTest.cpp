@@ -4,6 +4,7 @@
 #include "Game/Car/CarManager.h"
 #include "Game/Car/Map/CarMapSystem.h"
 #include "Game/Car/Map/MapBgScrollBase.h"
+#include "Game/Car/Map/MapElementSaver.h"
 #include "Game/UI/Car/Data/UserCarManager.h"
 #include "Support/GameTest.h"
 
@@ -114,6 +115,22 @@ TEST_F(CarMapSystemTest, APooledStageStaysWhereItIsAndANewOneStandsAtTheBack) {
   EXPECT_EQ(CarMapSystem::GetMapObject("Level1"), made);
   EXPECT_EQ(made->Position(), Vec3(300, 2, 0));
   EXPECT_FALSE(CarMapSystem::GetMapObject("Level9"));
+}
+
+TEST_F(CarMapSystemTest, TheSaverLaysAMapOutBelowItselfTakingPooledThingsFirst) {
+  const Ref<GameObject> stage = Spawn(R"(<Object pos="5 5"><MapElementSaver/></Object>)");
+  const Ref<GameObject> pooled = CarMapSystem::AddItem("Thing");
+  PoolManager::Instance().Push("Prefab/CarMode/Item/Thing", pooled);
+  const MapChunks map = ParseMapFile(
+      fmt::format(R"({{"3": [{}], "0": [{}, {}]}})", Element(130, 330), Element(1), Element(2, 0, "Missing")));
+
+  stage->GetComponent<MapElementSaver>()->InstantiateMapElements(map);
+
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load prefab: Missing")));
+  ASSERT_EQ(stage->ChildCount(), 2);
+  EXPECT_EQ(stage->Child(0), pooled);
+  EXPECT_EQ(Vec3(Vec2(pooled->Position()), pooled->Rotation()), Vec3(1, 1, 0));
+  EXPECT_EQ(Vec3(Vec2(stage->Child(1)->Position()), stage->Child(1)->Rotation()), Vec3(130, 1, 330));
 }
 
 TEST_F(CarMapSystemTest, TheBackdropHangsOnTheCameraInTheStagesPictures) {
