@@ -66,13 +66,19 @@ Ref<GameObject> CarMapSystem::GetMapObject(std::string_view name) {
   if (const Ref<GameObject> pooled = PoolManager::Instance().Get(path)) {
     return pooled;
   }
-  const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
-  if (!source) {
+  try {
+    const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
+    if (!source) {
+      return nullptr;
+    }
+    const Ref<GameObject> object = Instantiate(source);
+    object->SetPosition(kStagePlace);
+    return object;
+  } catch (const std::exception& error) {
+    // A stage that cannot be read is played as if there were none.
+    Log::Error("{}", error.what());
     return nullptr;
   }
-  const Ref<GameObject> object = Instantiate(source);
-  object->SetPosition(kStagePlace);
-  return object;
 }
 
 void CarMapSystem::LoadMapData() {

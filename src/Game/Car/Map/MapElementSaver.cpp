@@ -34,8 +34,14 @@ Ref<GameObject> MapElementSaver::AddItem(std::string_view name) {
   if (const Ref<GameObject> pooled = PoolManager::Instance().Get(path)) {
     return pooled;
   }
-  const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
-  return source ? Instantiate(source) : nullptr;
+  try {
+    const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
+    return source ? Instantiate(source) : nullptr;
+  } catch (const std::exception& error) {
+    // A broken template is left out like a missing one, and the run goes on.
+    Log::Error("{}", error.what());
+    return nullptr;
+  }
 }
 
 }  // namespace velmarsk

@@ -16,7 +16,8 @@ class MapElementSaver : public Component {
   /// Places every thing of the map as a child of this object, chunk by chunk, each where the file says. A thing whose
   /// template cannot be had is left out, with the logged error "Failed to load prefab: " and its name.
   void InstantiateMapElements(const MapChunks& map);
-  /// A thing from its pool, or made from "Prefab/CarMode/Item/" + name; empty when it cannot be had.
+  /// A thing from its pool, or made from "Prefab/CarMode/Item/" + name; empty when it cannot be had. What is wrong with
+  /// a template that cannot be read is logged.
   static Ref<GameObject> AddItem(std::string_view name);
 
   std::string fileName = "MapData.json";

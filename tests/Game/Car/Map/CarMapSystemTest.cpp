@@ -25,6 +25,7 @@ class CarMapSystemTest : public GameTest {
   CarMapSystemTest() {
     AddTable("tbcar", "Id\tStage\n1\t1\n2\t2\n3\t3\n4\t4");
     AddContent("Prefab/CarMode/Item/Thing.xml", R"(<Object tag="Thing"/>)");
+    AddContent("Prefab/CarMode/Item/Broken.xml", R"(<Object tag="Thing"><Nothing/></Object>)");
     StartFramework();
     UserCarManager::Instance().Load();
     CarManager::Instance().FightParam.CarId = 1;
@@ -61,9 +62,11 @@ class CarMapSystemTest : public GameTest {
 
 TEST_F(CarMapSystemTest, PlacesTheChunksOfTheFileInRisingOrderAndOnlyOnce) {
   // Written out of order, with a gap at 1 and a chunk that is too far to reach by counting.
-  const auto map = Run(fmt::format(R"({{"2": [{}], "0": [{}, {}, {}], "2147483647": [{}]}})", Element(90),
-                                   Element(5, 330), Element(8, 0, "Missing"), Element(30), Element(1e6)));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load prefab: Missing")));
+  const auto map =
+      Run(fmt::format(R"({{"2": [{}], "0": [{}, {}, {}, {}], "2147483647": [{}]}})", Element(90), Element(5, 330),
+                      Element(8, 0, "Missing"), Element(9, 0, "Broken"), Element(30), Element(1e6)));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load prefab: Missing"), HasSubstr("Broken.xml"),
+                                        HasSubstr("Failed to load prefab: Broken")));
 
   EXPECT_THAT(map->LoadedChunks(), ElementsAre(0, 2, 2147483647));
   EXPECT_EQ(map->LastChunk(), 2147483647);
@@ -115,6 +118,9 @@ TEST_F(CarMapSystemTest, APooledStageStaysWhereItIsAndANewOneStandsAtTheBack) {
   EXPECT_EQ(CarMapSystem::GetMapObject("Level1"), made);
   EXPECT_EQ(made->Position(), Vec3(300, 2, 0));
   EXPECT_FALSE(CarMapSystem::GetMapObject("Level9"));
+  AddContent("Prefab/CarMode/Stage/Level8.xml", "<Object><Nothing/></Object>");
+  EXPECT_FALSE(CarMapSystem::GetMapObject("Level8"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Level8.xml")));
 }
 
 TEST_F(CarMapSystemTest, TheSaverLaysAMapOutBelowItselfTakingPooledThingsFirst) {
