@@ -8,9 +8,12 @@
 #include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/SpriteFracture.h"
+#include "Engine/Physics/TimedDestroyer.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineStrip.h"
 #include "Engine/Render/Particles.h"
+#include "Engine/Render/SpritePiece.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Trail.h"
 #include "Engine/Scene/ComponentType.h"
@@ -38,6 +41,7 @@ void RegisterEngineComponents() {
   RegisterComponents<Button, Toggle, ToggleGroup, TextInput, Dropdown, ScrollView, RecyclingList>();
   RegisterComponents<Row, Column, Grid, SizeFitter, OutsideLayout>();
   RegisterComponents<RigidBody, CircleCollider, BoxCollider, PolygonCollider, ChainCollider, HingeJoint, WheelJoint>();
+  RegisterComponents<TimedDestroyer, SpriteFracture, SpritePiece>();
   RegisterComponents<StoreSheet, AdPlacard>();
   RegisterComponents<Joystick>();
 }

@@ -223,6 +223,12 @@ void CarManager::SetPauseWindowOpen(bool open) {
   UpdatePhysicsFreeze();
 }
 
+void CarManager::LeaveRun() {
+  _pauseWindowOpen = false;
+  _hasFocus = true;
+  UpdatePhysicsFreeze();
+}
+
 void CarManager::UpdatePhysicsFreeze() const {
   Physics::SetFrozen(!_hasFocus || _pauseWindowOpen);
 }

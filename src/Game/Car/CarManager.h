@@ -81,6 +81,8 @@ class CarManager : public Singleton<CarManager> {
   void SetFocus(bool hasFocus);
   /// The pause window holds the bodies where they are, as the lost focus does.
   void SetPauseWindowOpen(bool open);
+  /// As the car scene is left, however: nothing stays frozen for what comes next.
+  void LeaveRun();
 
   Ref<GameObject> FollowCamera;
   Ref<GameObject> CarUICanvas;

@@ -1,5 +1,6 @@
 #include "Game/Scene/SceneStates.h"
 
+#include "Game/Car/CarManager.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/UI/UnLock/UnLockManager.h"
@@ -24,6 +25,10 @@ void FightState::StateEnd() {
 
 void CarState::StateBegin() {
   UIManager::Instance().MainUILayer->SetActive(false);
+}
+
+void CarState::StateEnd() {
+  CarManager::Instance().LeaveRun();
 }
 
 }  // namespace velmarsk

@@ -35,6 +35,8 @@ class CarState : public ISceneState {
  public:
   explicit CarState(SceneStateController& controller) : ISceneState(controller, "Car") {}
   void StateBegin() override;
+  /// A run left from its pause window, or without the focus, leaves no frozen world behind.
+  void StateEnd() override;
 };
 
 }  // namespace velmarsk

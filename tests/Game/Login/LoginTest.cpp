@@ -78,7 +78,8 @@ TEST_F(LoginTest, TheNextStartLeadsHomeInTheStoredLanguageAndOpensNoSocket) {
 
 TEST_F(LoginTest, APurchaseCutShortByQuittingArrivesWithTheNextStartAndOnlyThen) {
   AddTable("tbexchange", "Id\tProductId\tGem\n1\t6\t60");
-  AddTable("tbdataconfig", "Id\tValue\n301\t1|1|2\n503\t\n1010\t1|200");
+  // The first start drives the introductory car run, which reads the car's constants.
+  AddTable("tbdataconfig", "Id\tValue\n301\t1|1|2\n503\t\n1010\t1|200\n1101\t1\n1102\t1\n1103\t1\n1104\t1\n1105\t1");
   BootToLogin();
   RunSeconds(1);
   UserExchangeManager::Instance().BuyExchange(1, nullptr);

@@ -30,27 +30,28 @@ void CarUISystem::LoadUI() {
   _carUI = view ? view->UILogic<CarUILogic>() : nullptr;
 }
 
-CarUILogic& CarUISystem::RequireHud() const {
-  if (!_carUI) {
-    throw Error("the car run has no HUD");
-  }
-  return *_carUI;
-}
-
 void CarUISystem::SetSpeed(float speed) const {
-  RequireHud().SetSpeed(speed);
+  if (_carUI) {
+    _carUI->SetSpeed(speed);
+  }
 }
 
 void CarUISystem::SetFuel(float ratio) const {
-  RequireHud().SetFuel(ratio);
+  if (_carUI) {
+    _carUI->SetFuel(ratio);
+  }
 }
 
 void CarUISystem::SetBoostFuel(float ratio) const {
-  RequireHud().SetBoostFuel(ratio);
+  if (_carUI) {
+    _carUI->SetBoostFuel(ratio);
+  }
 }
 
 void CarUISystem::UpdateCarNumerical(int value) const {
-  RequireHud().UpdateCarNumerical(value);
+  if (_carUI) {
+    _carUI->UpdateCarNumerical(value);
+  }
 }
 
 void CarUISystem::DoShowBoosterOverTip() const {

@@ -22,13 +22,11 @@ class CarUISystem : public AbstractCarSystem {
   void Initialize() override;
   void LoadUI();
 
-  // These need the HUD.
+  // Until the HUD is there, these do nothing.
   void SetSpeed(float speed) const;
   void SetFuel(float ratio) const;
   void SetBoostFuel(float ratio) const;
   void UpdateCarNumerical(int value) const;
-
-  // These do nothing without it.
   void DoShowBoosterOverTip() const;
   void DoShowFuelOverTip() const;
   void PlayEndVideo() const;
@@ -38,8 +36,6 @@ class CarUISystem : public AbstractCarSystem {
   Ref<CarUILogic> CarUI() const { return _carUI; }
 
  private:
-  CarUILogic& RequireHud() const;
-
   Ref<GameObject> _uiLayerTransform;
   Ref<CarUILogic> _carUI;
 };

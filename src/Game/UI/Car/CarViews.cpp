@@ -4,6 +4,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Common/UIDataExtend.h"
+#include "Game/UI/Car/CarCleared.h"
+#include "Game/UI/Car/CarPausePop.h"
 #include "Game/UI/Car/CarUIModelLogic.h"
 #include "Game/UI/Car/CommonCarSkillPop.h"
 #include "Game/UI/Car/ItemCarSkill.h"
@@ -16,6 +18,8 @@
 namespace velmarsk {
 
 void RegisterCarViews() {
+  RegisterView<CarClearedBase, CarCleared>();
+  RegisterView<CarPausePopBase, CarPausePop>();
   RegisterView<CarUIModelBase, CarUIModelLogic>();
   RegisterView<CommonCarSkillPopBase, CommonCarSkillPop>();
   RegisterView<ItemCarSkillBase, ItemCarSkill>();

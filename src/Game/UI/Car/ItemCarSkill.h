@@ -13,14 +13,13 @@ class ItemCarSkill : public LogicOf<ItemCarSkillBase> {
   void OnDisabled() override;
 
   void Init(UserCarSkillPtr skill);
-
- private:
   void RefreshUI() const;
   void RefreshPrice() const;
   void RefreshPoint() const;
   /// The one that the template's RedDot4Prefab makes.
   std::string GetRedDotKey() const;
 
+ private:
   void OnClick();
   void OnSkillChange(const UserCarSkillPtr& skill);
   void OnItemChange(int itemId);

@@ -1,12 +1,17 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Storage/LocalStorage.h"
+#include "Game/Common/UIManager.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Car/CommonCarSkillPopBase.h"
 #include "Game/UI/Car/Data/UserCarManager.h"
+#include "Game/UI/Car/ItemCarSkill.h"
+#include "Game/UI/Car/ItemCarSkillBase.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/User/UserItemManager.h"
 #include "Game/User/UserManager.h"
 #include "Support/GameTest.h"
+#include "drive/Screen.h"
 
 namespace velmarsk {
 namespace {
@@ -134,6 +139,45 @@ TEST_F(UserCarManagerTest, TheUpgradeDotFollowsPartsAndLevels) {
   EXPECT_TRUE(isLit());
   raise(kEngine, 3);
   EXPECT_FALSE(isLit());
+}
+
+TEST_F(UserCarManagerTest, TheSkillCellsDotGoesOutAfterTheLastAffordableLevelAndStaysOutAtTheTop) {
+  UserItemManager& bag = UserItemManager::Instance();
+  RedDotManager& dots = RedDotManager::Instance();
+  const UserCarSkillPtr engine = Car().GetOrAddSkill(kEngine);
+  Car().GetOrAddSkill(kGun)->SetLevel(1);  // At its top, so only the engine counts.
+  Spawn(R"(<RedDotChecker RedDotKey="CarSkillUpgrade"/>)");
+  const Ref<GameObject> cellObject = Spawn(R"(<Use template="Prefab/UI/CarUI/ItemCarSkill"/>)");
+  ItemCarSkill& cell = *cellObject->GetComponent<ItemCarSkillBase>()->UILogic<ItemCarSkill>();
+  bag.SetCarSkillCurrency(25);
+  cell.Init(engine);
+  RunFrames();
+  const auto upgrade = [&] {
+    UIManager::Instance().OpenUI(UIDataInfo::CommonCarSkillPop, {engine});
+    RunFrames(4);
+    Screen::Single("CommonCarSkillPop")->GetComponent<CommonCarSkillPopBase>()->OnLevelUp();
+    UIManager::Instance().CloseUI(UIDataInfo::CommonCarSkillPop);
+    RunFrames(2);
+  };
+  const auto lit = [&] {
+    return std::pair(dots.GetKeyState(cell.GetRedDotKey()), dots.GetKeyState("CarSkillUpgrade"));
+  };
+  EXPECT_EQ(lit(), std::pair(true, true));
+
+  // 10 paid: the 15 left would pay for the level just bought, but not for the next one at 20.
+  upgrade();
+  EXPECT_EQ(engine->Level(), 1);
+  EXPECT_EQ(lit(), std::pair(false, false));
+
+  bag.SetCarSkillCurrency(999);
+  EXPECT_EQ(lit(), std::pair(true, true));
+  upgrade();
+  upgrade();
+  EXPECT_EQ(engine->Level(), 3);
+  EXPECT_TRUE(cellObject->Find("GroupMax")->IsActiveSelf());
+  EXPECT_EQ(lit().first, false) << "no dot at the top level, however much is held";
+  bag.SetCarSkillCurrency(5000);
+  EXPECT_EQ(lit().first, false);
 }
 
 using PackCarsTest = GameTest;
