@@ -50,6 +50,9 @@ void GroundStrip::Draw(Painter& painter) const {
   if (stoneSpacing > 0) {
     DrawStones(painter, line);
   }
+  if (tuftSpacing > 0) {
+    DrawTufts(painter, line);
+  }
   if (outline > 0) {
     DrawBand(painter, line, 0, edgeThickness + 2 * outline, outlineColor);
   }
@@ -91,6 +94,38 @@ void GroundStrip::DrawStones(Painter& painter, const std::vector<Vec2>& line) co
       const float below = bandDepth + size + Lerp(0.3f, 7.0f, Share(n, 2));
       const Vec2 centre{x + stoneSpacing * (Share(n, 3) - 0.5f), top - below};
       painter.Quad(Atlas::Instance().Disc(), Rect::Around(centre, Vec2(size * 1.6f, size)), {}, stoneColor);
+    }
+  }
+}
+
+void GroundStrip::DrawTufts(Painter& painter, const std::vector<Vec2>& line) const {
+  // Drawn before the edge, which covers their feet, so each tuft seems to grow out of it.
+  const float top = edgeThickness / 2 + outline;
+  for (size_t i = 1; i < line.size(); ++i) {
+    const Vec2 a = line[i - 1];
+    const Vec2 b = line[i];
+    if (b.x <= a.x) {
+      continue;
+    }
+    for (float x = std::ceil(a.x / tuftSpacing) * tuftSpacing; x < b.x; x += tuftSpacing) {
+      const auto n = static_cast<uint32_t>(static_cast<int64_t>(std::lround(x / tuftSpacing)));
+      if (Share(n, 7) < 0.35f) {
+        continue;  // gaps, so that the tufts do not march in step
+      }
+      const float foot = x + tuftSpacing * (Share(n, 4) - 0.5f);
+      const float base = Lerp(a.y, b.y, (foot - a.x) / (b.x - a.x)) + top * 0.5f;
+      const float height = Lerp(0.6f, 1.2f, Share(n, 5));
+      for (const float lean : {-0.34f, 0.0f, 0.36f}) {
+        const Vec2 tip{foot + lean * 1.6f, base + top * 0.5f + height * (lean == 0 ? 1.0f : 0.7f)};
+        const Vec2 left{foot + lean - 0.2f, base};
+        const Vec2 right{foot + lean + 0.2f, base};
+        const Vec2 grow = glm::normalize(tip - (left + right) * 0.5f) * outline;
+        painter.Fan(kPlain, std::array{Painter::Corner{left - Vec2(outline, 0), {}, outlineColor},
+                                       Painter::Corner{right + Vec2(outline, 0), {}, outlineColor},
+                                       Painter::Corner{tip + grow, {}, outlineColor}});
+        painter.Fan(kPlain, std::array{Painter::Corner{left, {}, tuftColor}, Painter::Corner{right, {}, tuftColor},
+                                       Painter::Corner{tip, {}, tuftColor}});
+      }
     }
   }
 }

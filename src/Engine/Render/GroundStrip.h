@@ -31,6 +31,9 @@ class GroundStrip : public Drawable {
   float edgeThickness = 0.7f;
   /// A lighter stripe along the top of the edge.
   Color highlightColor = kClear;
+  /// Tufts of blades standing on the edge, about one in every `tuftSpacing` units; none when it is 0.
+  Color tuftColor{0.62f, 0.66f, 0.32f, 1};
+  float tuftSpacing = 0;
   /// How far the rim reaches beyond the edge, above and below.
   float outline = 0.15f;
   Color outlineColor{0.078f, 0.071f, 0.11f, 1};
@@ -38,10 +41,11 @@ class GroundStrip : public Drawable {
  private:
   void DrawEarth(Painter& painter, const std::vector<Vec2>& line) const;
   void DrawStones(Painter& painter, const std::vector<Vec2>& line) const;
+  void DrawTufts(Painter& painter, const std::vector<Vec2>& line) const;
   static void DrawBand(Painter& painter, const std::vector<Vec2>& line, float shift, float thickness, Color color);
 
   TEMPLATE_FIELDS(GroundStrip, Drawable, points, depth, bandColor, bandDepth, stoneColor, stoneSpacing, edgeColor,
-                  edgeThickness, highlightColor, outline, outlineColor)
+                  edgeThickness, highlightColor, tuftColor, tuftSpacing, outline, outlineColor)
 };
 
 }  // namespace velmarsk
