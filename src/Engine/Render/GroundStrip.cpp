@@ -61,6 +61,9 @@ void GroundStrip::Draw(Painter& painter) const {
     const float stripe = edgeThickness * 0.3f;
     DrawBand(painter, line, (edgeThickness - stripe) / 2, stripe, highlightColor);
   }
+  if (dashLength > 0) {
+    DrawDashes(painter, line);
+  }
 }
 
 void GroundStrip::DrawEarth(Painter& painter, const std::vector<Vec2>& line) const {
@@ -127,6 +130,32 @@ void GroundStrip::DrawTufts(Painter& painter, const std::vector<Vec2>& line) con
                                        Painter::Corner{tip, {}, tuftColor}});
       }
     }
+  }
+}
+
+void GroundStrip::DrawDashes(Painter& painter, const std::vector<Vec2>& line) const {
+  // Each dash follows the line from x to x + dashLength, bending where the line does.
+  const float period = 2 * dashLength;
+  const float thickness = edgeThickness * 0.18f;
+  const float shift = -edgeThickness * 0.1f;
+  size_t piece = 1;
+  for (float x = std::ceil(line.front().x / period) * period; x + dashLength < line.back().x; x += period) {
+    while (piece < line.size() && line[piece].x <= x) {
+      ++piece;
+    }
+    std::vector<Painter::Knot> knots;
+    const auto at = [&](size_t i, float along) {
+      const Vec2 a = line[i - 1];
+      const Vec2 b = line[i];
+      return Vec2(along, Lerp(a.y, b.y, (along - a.x) / (b.x - a.x)) + shift);
+    };
+    knots.push_back({at(piece, x), thickness, dashColor});
+    size_t i = piece;
+    for (; i < line.size() && line[i].x < x + dashLength; ++i) {
+      knots.push_back({line[i] + Vec2(0, shift), thickness, dashColor});
+    }
+    knots.push_back({at(std::min(i, line.size() - 1), x + dashLength), thickness, dashColor});
+    painter.Ribbon(knots);
   }
 }
 

@@ -31,6 +31,9 @@ class GroundStrip : public Drawable {
   float edgeThickness = 0.7f;
   /// A lighter stripe along the top of the edge.
   Color highlightColor = kClear;
+  /// Dashes along the middle of the edge, as on a road: `dashLength` long with as long a gap; none when it is 0.
+  Color dashColor{0.9f, 0.8f, 0.45f, 1};
+  float dashLength = 0;
   /// Tufts of blades standing on the edge, about one in every `tuftSpacing` units; none when it is 0.
   Color tuftColor{0.62f, 0.66f, 0.32f, 1};
   float tuftSpacing = 0;
@@ -42,10 +45,11 @@ class GroundStrip : public Drawable {
   void DrawEarth(Painter& painter, const std::vector<Vec2>& line) const;
   void DrawStones(Painter& painter, const std::vector<Vec2>& line) const;
   void DrawTufts(Painter& painter, const std::vector<Vec2>& line) const;
+  void DrawDashes(Painter& painter, const std::vector<Vec2>& line) const;
   static void DrawBand(Painter& painter, const std::vector<Vec2>& line, float shift, float thickness, Color color);
 
   TEMPLATE_FIELDS(GroundStrip, Drawable, points, depth, bandColor, bandDepth, stoneColor, stoneSpacing, edgeColor,
-                  edgeThickness, highlightColor, tuftColor, tuftSpacing, outline, outlineColor)
+                  edgeThickness, highlightColor, dashColor, dashLength, tuftColor, tuftSpacing, outline, outlineColor)
 };
 
 }  // namespace velmarsk
