@@ -7,6 +7,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/SpriteFracture.h"
 #include "Engine/Physics/TimedDestroyer.h"
+#include "Engine/Render/GroundStrip.h"
 #include "Engine/Render/Particles.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentType.h"
@@ -34,6 +35,7 @@ namespace velmarsk {
 
 void RegisterCarRunViews() {
   RegisterComponents<CarGameLoop, CarFollowCamera, MapElementSaver, ParallaxBackground, Parallax, CarSkeletonModel>();
+  RegisterComponents<GroundStrip>();
   RegisterView<CarModelBase, CarModelLogic>();
   RegisterView<MapBgScrollBase, MapBgScrollLogic>();
   RegisterView<CarUIBase, CarUILogic>();

@@ -20,21 +20,11 @@ namespace velmarsk {
 namespace {
 
 constexpr std::string_view kStageFolder = "Prefab/CarMode/Stage/";
-constexpr std::string_view kItemFolder = "Prefab/CarMode/Item/";
 constexpr std::string_view kMapFolder = "CarMap/";
 constexpr std::string_view kSpawnPoint = "spawPoint";
 constexpr std::string_view kBackdrop = "MapBg";
 /// A new stage object stands a little behind the things of the run.
 constexpr Vec3 kStagePlace{0, 0, 1};
-
-Ref<GameObject> Take(std::string_view path) {
-  Ref<GameObject> object = PoolManager::Instance().Get(path);
-  if (!object) {
-    const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
-    object = source ? Instantiate(source) : nullptr;
-  }
-  return object;
-}
 
 }  // namespace
 
@@ -76,13 +66,19 @@ Ref<GameObject> CarMapSystem::GetMapObject(std::string_view name) {
   if (const Ref<GameObject> pooled = PoolManager::Instance().Get(path)) {
     return pooled;
   }
-  const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
-  if (!source) {
+  try {
+    const AssetPtr<Template> source = LoadManager::Instance().Load<Template>(path, kCached);
+    if (!source) {
+      return nullptr;
+    }
+    const Ref<GameObject> object = Instantiate(source);
+    object->SetPosition(kStagePlace);
+    return object;
+  } catch (const std::exception& error) {
+    // A stage that cannot be read is played as if there were none.
+    Log::Error("{}", error.what());
     return nullptr;
   }
-  const Ref<GameObject> object = Instantiate(source);
-  object->SetPosition(kStagePlace);
-  return object;
 }
 
 void CarMapSystem::LoadMapData() {
@@ -141,7 +137,7 @@ void CarMapSystem::LoadChunk(int chunk) {
 }
 
 Ref<GameObject> CarMapSystem::AddItem(std::string_view name) {
-  return Take(std::string(kItemFolder) + std::string(name));
+  return MapElementSaver::AddItem(name);
 }
 
 void CarMapSystem::LoadMapBg(int stage) {

@@ -25,7 +25,8 @@ class CarMapSystem : public AbstractCarSystem {
   /// LoadGameMap.
   void Initialize() override;
   void LoadGameMap();
-  /// A stage object, from its pool or made from "Prefab/CarMode/Stage/" + name at (0, 0, 1); empty when there is none.
+  /// A stage object, from its pool or made from "Prefab/CarMode/Stage/" + name at (0, 0, 1); empty when there is
+  /// none, or when its template cannot be read (which is logged).
   static Ref<GameObject> GetMapObject(std::string_view name);
   void LoadMapData();
   void InitLoadTaskList();

@@ -1,5 +1,9 @@
 #include "Game/Car/Map/MapElementData.h"
 
+#include <cmath>
+#include <regex>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Base/Error.h"
@@ -18,7 +22,39 @@ float Number(const Json& object, const char* name) {
   return found->get<float>();
 }
 
+/// The float's shortest decimal form, so that 0.1 is written "0.1" and not as the double nearest the float.
+double Written(float value) {
+  return std::stod(fmt::format("{}", value));
+}
+
 }  // namespace
+
+std::string TemplateNameOf(std::string_view objectName) {
+  static const std::regex copyNumber(R"(\s*\(.*?\)$)");
+  return std::regex_replace(std::string(objectName), copyNumber, "");
+}
+
+float PositiveDegrees(float degrees) {
+  float turn = std::fmod(degrees, 360.0f);
+  if (turn < 0) {
+    turn += 360;
+  }
+  // A hair below zero comes back as 360 once rounded, and -0 would be written with its sign.
+  return turn >= 360 || turn == 0 ? 0.0f : turn;
+}
+
+MapChunks CollectMapElements(std::span<const PlacedElement> elements, float screenWidth) {
+  if (!(screenWidth > 0)) {
+    throw Error("a chunk is {} units wide", screenWidth);
+  }
+  MapChunks chunks;
+  for (const PlacedElement& element : elements) {
+    const int chunk = FloorToInt(element.position.x / screenWidth);
+    chunks[chunk].push_back(
+        {SerializableVector3(element.position, PositiveDegrees(element.rotation)), TemplateNameOf(element.objectName)});
+  }
+  return chunks;
+}
 
 MapChunks ParseMapFile(std::string_view json) {
   const Json file = Json::parse(json, nullptr, /*allow_exceptions=*/false);
@@ -53,8 +89,10 @@ std::string WriteMapFile(const MapChunks& chunks) {
     Json& list = file[std::to_string(chunk)] = Json::array();
     for (const MapElementData& element : elements) {
       const SerializableVector3& at = element.position;
-      list.push_back({{"position", {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"rotationZ", at.rotationZ}}},
-                      {"prefabName", element.prefabName}});
+      list.push_back(
+          {{"position",
+            {{"x", Written(at.x)}, {"y", Written(at.y)}, {"z", Written(at.z)}, {"rotationZ", Written(at.rotationZ)}}},
+           {"prefabName", element.prefabName}});
     }
   }
   return file.dump(1, '\t');

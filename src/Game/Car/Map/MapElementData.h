@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,22 @@ struct MapElementData {
 
 /// A map file: the things of each chunk of the stage, a chunk being a screen's width of it, in placing order.
 using MapChunks = std::map<int, std::vector<MapElementData>>;
+
+/// A thing as it stands on a stage being laid out: the name of its object, which may end in the number in parentheses
+/// that copies are given ("Coin (3)"), its place in the world and its turn about z in degrees, of any sign.
+struct PlacedElement {
+  std::string objectName;
+  Vec3 position{0};
+  float rotation = 0;
+};
+
+/// The template of a laid-out thing: its object's name less a trailing "(...)" and the blanks before it.
+std::string TemplateNameOf(std::string_view objectName);
+/// The same turn, from 0 up to but not including 360.
+float PositiveDegrees(float degrees);
+/// What the map file of a stage holds for its things, given in the order in which they are laid out: each in the list
+/// of chunk floor(x / screenWidth), in that order.
+MapChunks CollectMapElements(std::span<const PlacedElement> elements, float screenWidth);
 
 /// Reads a map file: an object whose property names are the chunks' numbers. Throws, naming what is wrong, for text
 /// that is no such file.
