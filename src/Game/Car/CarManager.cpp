@@ -141,6 +141,10 @@ Vec3 CarManager::GetSpawnPoint() const {
 }
 
 void CarManager::AddCarNumerical(int value) {
+  // Once the result shows the haul, a coin that the rolling car still touches must not make it pay more than it says.
+  if (IsGameOver) {
+    return;
+  }
   if (!_driverCarSystem) {
     if (_carUISystem) {
       _carUISystem->UpdateCarNumerical(0);

@@ -61,6 +61,7 @@ class CarManager : public Singleton<CarManager> {
   CarModelLogic* DriverCar() const;
   Vec3 GetSpawnPoint() const;
 
+  /// Nothing once the run is over.
   void AddCarNumerical(int value);
   int GetCarNumerical() const;
 

@@ -84,6 +84,10 @@ TEST_F(CarDrivingTest, RunningDryEndsTwoSecondsLaterWhileTheCarCoastsAndTheFirst
     EXPECT_TRUE(Cars().IsGameOver);
     EXPECT_EQ(Cars().DeadType, CarDeadType::FuelEmpty);
     EXPECT_TRUE(ResultIsOpen());
+    // What the rolling car still picks up after the result came is not paid, since the result does not show it.
+    const int haul = Cars().GetCarNumerical();
+    Cars().AddCarNumerical(25);
+    EXPECT_EQ(Cars().GetCarNumerical(), haul);
     // The distance shown, and stored as the best, is the one after the coast.
     EXPECT_GT(UserCarManager::Instance().FindCar(2)->MaxDistance, reached + 30);
     UIManager::Instance().CloseUI(UIDataInfo::CarCleared);
