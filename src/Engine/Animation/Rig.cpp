@@ -33,12 +33,14 @@ class RigReader {
         ReadBone(element, Rig::kNoParent);
       } else if (Is(element, "Slot")) {
         ReadSlot(element);
+      } else if (Is(element, "Box")) {
+        ReadBox(element);
       } else if (Is(element, "Skin")) {
         ReadSkin(element);
       } else if (Is(element, "Clip")) {
         ReadClip(element);
       } else {
-        throw _xml.ErrorAt(element, "a <Skeleton> holds only <Bone>, <Slot>, <Skin> and <Clip>");
+        throw _xml.ErrorAt(element, "a <Skeleton> holds only <Bone>, <Slot>, <Box>, <Skin> and <Clip>");
       }
     }
   }
@@ -67,9 +69,10 @@ class RigReader {
     if (!Is(element, "Bone")) {
       throw _xml.ErrorAt(element, "a <Bone> holds only <Bone>");
     }
-    _xml.AllowOnly(element, {"name", "pos", "rotation", "scale"});
+    _xml.AllowOnly(element, {"name", "pos", "rotation", "scale", "length"});
     const auto index = static_cast<int>(_rig.bones.size());
-    Add(element, _rig.bones, {_xml.Require<std::string>(element, "name"), parent, ReadPose(element, {})});
+    Add(element, _rig.bones,
+        {_xml.Require<std::string>(element, "name"), parent, ReadPose(element, {}), _xml.Get(element, "length", 0.0f)});
     for (const pugi::xml_node child : element.children()) {
       ReadBone(child, index);
     }
@@ -97,6 +100,17 @@ class RigReader {
     Add(element, _rig.slots,
         {_xml.Get(element, "name", bone), Lookup(element, _rig.bones, "bone", bone), _xml.Get(element, "alpha", 1.0f),
          ReadPart(element, empty)});
+  }
+
+  void ReadBox(pugi::xml_node element) {
+    _xml.AllowOnly(element, {"name", "bone", "points"});
+    Rig::Box box{_xml.Require<std::string>(element, "name"),
+                 Lookup(element, _rig.bones, "bone", _xml.Require<std::string>(element, "bone")),
+                 _xml.Require<std::vector<Vec2>>(element, "points")};
+    if (box.points.size() < 3) {
+      throw _xml.ErrorAt(element, "a <Box> needs at least three points");
+    }
+    _rig.boxes.push_back(std::move(box));
   }
 
   void ReadSkin(pugi::xml_node element) {

@@ -26,12 +26,9 @@ struct BonePose {
 /// The bones, pictures, skins and clips of a jointed figure, which a Skeleton plays.
 ///
 ///     <Skeleton sprite="Image/Ghoul">
-///       <Bone name="body" pos="0 60"><Bone name="farLeg" pos="8 0"/><Bone name="nearLeg" pos="-8 0"/></Bone>
-///       <Slot bone="farLeg" frame="1" color="#bbb"/>
-///       <Slot bone="body" frame="0"/>
-///       <Slot bone="nearLeg" frame="1"/>
-///       <Slot name="hat" bone="body" pos="0 70"/>
-///       <Skin name="miner"><Part slot="hat" frame="2"/></Skin>
+///       <Bone name="body" pos="0 60" length="50"><Bone name="farLeg" pos="8 0"/><Bone name="nearLeg" pos="-8
+///       0"/></Bone> <Slot bone="farLeg" frame="1" color="#bbb"/> <Slot bone="body" frame="0"/> <Slot bone="nearLeg"
+///       frame="1"/> <Slot name="hat" bone="body" pos="0 70"/> <Skin name="miner"><Part slot="hat" frame="2"/></Skin>
 ///       <Clip name="Run" ease="in-out-sine">
 ///         <Track bone="nearLeg, farLeg" lag="0.4" rotation="0: 25, 0.4: -25, 0.8: 25"/>
 ///         <Track slot="hat" alpha="0: 1, 0.8: 0"/>
@@ -59,6 +56,8 @@ class Rig : public Asset {
     /// Always comes before its children.
     int parent = kNoParent;
     BonePose setup;
+    /// How far the bone reaches along its x axis, in pixels; 0 for a joint without a length.
+    float length = 0;
   };
 
   /// A picture for a slot.
@@ -80,6 +79,14 @@ class Rig : public Asset {
     float alpha = 1;
     /// What it shows unless a skin covers it.
     Part bare;
+  };
+
+  /// An outline on a bone that draws nothing, for what needs the figure's shape, such as a ragdoll's limbs.
+  struct Box {
+    std::string name;
+    int bone = 0;
+    /// In the bone's pixels.
+    std::vector<Vec2> points;
   };
 
   struct Skin {
@@ -126,6 +133,7 @@ class Rig : public Asset {
 
   std::vector<Bone> bones;
   std::vector<Slot> slots;
+  std::vector<Box> boxes;
   std::vector<Skin> skins;
   std::vector<Clip> clips;
   /// No clip or skin draws farther from the origin than this.

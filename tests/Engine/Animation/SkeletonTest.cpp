@@ -188,6 +188,8 @@ TEST_F(SkeletonTest, AFaultyFileIsRefusedByLine) {
       {R"(<Clip name="c"><Track bone="a" alpha="0: 1"/></Clip>)", "no attribute 'alpha'"},
       {R"(<Clip name="c"><Track bone="a, a" pos="0: 1"/></Clip>)", "already has a track"},
       {R"(<Clip name="c" length="1"><Event at="2" name="e"/></Clip>)", "beyond its length"},
+      {R"(<Box name="r" bone="b" points="0 0, 1 0, 0 1"/>)", "no bone 'b'"},
+      {R"(<Box name="r" bone="a" points="0 0, 1 0"/>)", "at least three points"},
   };
   int count = 0;
   for (const auto& [line, message] : cases) {

@@ -11,6 +11,7 @@
 #include "Game/Car/CarConst.h"
 #include "Game/Car/CarManager.h"
 #include "Game/Car/Driver/CarModelData.h"
+#include "Game/Car/Weapon/CarSimpleWeaponModule.h"
 #include "Game/Car/Weapon/CarSkeletonModel.h"
 
 namespace velmarsk {
@@ -103,6 +104,18 @@ void CarModelLogic::ResetData() {
   }
   currentFuel = GetMaxFuel();
   _currentBoostFuel = GetMaxBoostFuel();
+  if (!_carData->WeaponAttr) {
+    carSimpleWeapon.reset();
+    return;
+  }
+  if (!carSimpleWeapon) {
+    carSimpleWeapon = std::make_unique<CarSimpleWeaponModule>();
+    carSimpleWeapon->Init(_carData, _view->weaponTransform);
+    carSimpleWeapon->OnFire = {this, &CarModelLogic::OnFire};
+  }
+  if (skeletonModel) {
+    skeletonModel->SetBone(_carData->FireBoneName());
+  }
 }
 
 float CarModelLogic::GetCurDistance() const {
@@ -125,7 +138,12 @@ void CarModelLogic::OnFire() {
   }
 }
 
-void CarModelLogic::CheckWeaponUpdate() {}
+void CarModelLogic::CheckWeaponUpdate() {
+  // A car with an engine skill but no gun has nothing to tick.
+  if (carSimpleWeapon) {
+    carSimpleWeapon->OnUpdate();
+  }
+}
 
 float CarModelLogic::GetMaxFuel() const {
   return _view->IsDebugAttr ? _view->DebugMaxFuel : static_cast<float>(_carData->MaxFuel);

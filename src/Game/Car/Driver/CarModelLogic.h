@@ -10,6 +10,7 @@ namespace velmarsk {
 
 class AudioSource;
 class CarModelData;
+class CarSimpleWeaponModule;
 class CarSkeletonModel;
 class GameObject;
 
@@ -65,6 +66,8 @@ class CarModelLogic : public LogicOf<CarModelBase> {
   float CurrentBoostFuel() const { return _currentBoostFuel; }
   bool IsPauseCar() const { return _isPauseCar; }
   CarSkeletonModel* Skeleton() const { return skeletonModel.Get(); }
+  /// Null without a gun.
+  CarSimpleWeaponModule* Weapon() const { return carSimpleWeapon.get(); }
 
  protected:
   void OnEnabled() override;
@@ -111,6 +114,7 @@ class CarModelLogic : public LogicOf<CarModelBase> {
   LayerMask _checkGroundMask = 0;
   Ref<AudioSource> _audioSource;
   Ref<CarSkeletonModel> skeletonModel;
+  std::unique_ptr<CarSimpleWeaponModule> carSimpleWeapon;
 };
 
 }  // namespace velmarsk
