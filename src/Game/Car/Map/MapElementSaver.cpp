@@ -5,6 +5,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Car/Element/MapElementBase.h"
 
 namespace velmarsk {
 namespace {
@@ -12,6 +13,24 @@ namespace {
 constexpr std::string_view kItemFolder = "Prefab/CarMode/Item/";
 
 }  // namespace
+
+MapChunks MapElementSaver::CollectMapElements() {
+  std::vector<PlacedElement> elements;
+  for (const Ref<MapElementBase>& element : Object().GetComponentsInChildren<MapElementBase>(Inactive::Include)) {
+    const GameObject& thing = element->Object();
+    elements.push_back({thing.Name(), thing.Position(), thing.Rotation()});
+  }
+  return velmarsk::CollectMapElements(elements, screenWidth);
+}
+
+void MapElementSaver::RemoveAllMapElements() {
+  for (const Ref<MapElementBase>& element : Object().GetComponentsInChildren<MapElementBase>(Inactive::Include)) {
+    // A thing inside another that went first is gone already.
+    if (element) {
+      element->Object().Destroy();
+    }
+  }
+}
 
 void MapElementSaver::InstantiateMapElements(const MapChunks& map) {
   for (const auto& [chunk, elements] : map) {

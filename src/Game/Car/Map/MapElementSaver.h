@@ -10,9 +10,13 @@ namespace velmarsk {
 
 /// On every stage template: the name of the stage's map file and the width of its chunks. The stage tool
 /// (velmarsk-stages) writes that file from the stage's layout; here the things of a map can be laid out below the stage
-/// again, to look at them where they stand.
+/// again, to look at them where they stand, and read back.
 class MapElementSaver : public Component {
  public:
+  /// What a map file holds for the things below this object, active or not, in hierarchy order.
+  MapChunks CollectMapElements();
+  /// Destroys every thing below this object at once.
+  void RemoveAllMapElements();
   /// Places every thing of the map as a child of this object, chunk by chunk, each where the file says. A thing whose
   /// template cannot be had is left out, with the logged error "Failed to load prefab: " and its name.
   void InstantiateMapElements(const MapChunks& map);

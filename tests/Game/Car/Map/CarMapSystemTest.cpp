@@ -139,6 +139,28 @@ TEST_F(CarMapSystemTest, TheSaverLaysAMapOutBelowItselfTakingPooledThingsFirst) 
   EXPECT_EQ(Vec3(Vec2(stage->Child(1)->Position()), stage->Child(1)->Rotation()), Vec3(130, 1, 330));
 }
 
+TEST_F(CarMapSystemTest, TheSaverReadsBackWhatIsLaidOutBelowItAndClearsItAway) {
+  const Ref<GameObject> stage = Spawn(R"(<Object><MapElementSaver screenWidth="20"/></Object>)");
+  const Ref<MapElementSaver> saver = stage->GetComponent<MapElementSaver>();
+  saver->InstantiateMapElements(ParseMapFile(fmt::format(R"({{"0": [{}, {}], "2": [{}]}})", Element(10, 0, "Tyres"),
+                                                         Element(12, 0, "Thing"), Element(50, 330, "Coin"))));
+  stage->Child(2)->SetName("Coin (3)");
+  stage->Child(2)->SetRotation(-30);
+
+  const MapChunks read = saver->CollectMapElements();
+  ASSERT_EQ(read.size(), 2u) << "only the things of the stage are read";
+  ASSERT_EQ(read.at(0).size(), 1u);
+  EXPECT_EQ(read.at(0)[0].prefabName, "Tyres");
+  ASSERT_EQ(read.at(2).size(), 1u);
+  EXPECT_EQ(read.at(2)[0].prefabName, "Coin");
+  EXPECT_EQ(read.at(2)[0].position.ToVector3(), Vec3(50, 1, 0));
+  EXPECT_EQ(read.at(2)[0].position.rotationZ, 330);
+
+  saver->RemoveAllMapElements();
+  ASSERT_EQ(stage->ChildCount(), 1);
+  EXPECT_EQ(stage->Child(0)->Tag(), "Thing");
+}
+
 TEST_F(CarMapSystemTest, TheBackdropHangsOnTheCameraInTheStagesPictures) {
   const Ref<GameObject> camera = Spawn(R"(<Camera pos="40 3"/>)");
   CarManager::Instance().FollowCamera = camera;
