@@ -137,7 +137,7 @@ TEST_F(CarDrivingTest, FuelBurnsOnlyInFullSecondsOfDrivingAndAHitCostsItOncePerC
 }
 
 TEST_F(CarDrivingTest, GasDrivesOnlyOnTheGroundBoostAnywhereAndTheTopSpeedIsKept) {
-  // Car 2 on the flat start of the road.
+  // Car 2 on the start of the road.
   Enter(2);
   Car().Acceleration();
   RunSeconds(3);
