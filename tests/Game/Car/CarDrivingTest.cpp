@@ -155,6 +155,15 @@ TEST_F(CarDrivingTest, GasDrivesOnlyOnTheGroundBoostAnywhereAndTheTopSpeedIsKept
   RunSeconds(0.5f);
   EXPECT_NEAR(Body().Velocity().x, 0, 0.5f);
   EXPECT_LT(Body().Velocity().y, Physics::Gravity().y * 0.5f * 2);
+
+  // With no ground under it at all, the car is in the air and falls as fast.
+  Car().GetTransFrom().SetPosition(Cars().GetSpawnPoint() + Vec3(-300, 40, 0));
+  for (const Ref<RigidBody> part : Car().GetTransFrom().GetComponentsInChildren<RigidBody>()) {
+    part->SetVelocity({0, 0});
+  }
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Car().IsGrounded());
+  EXPECT_LT(Body().Velocity().y, Physics::Gravity().y * 0.5f * 2);
 }
 
 TEST_F(CarDrivingTest, WithoutTheFocusTheRunStandsStillAndBurnsNothing) {

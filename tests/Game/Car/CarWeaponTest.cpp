@@ -122,6 +122,22 @@ TEST_F(CarWeaponTest, ABulletReachesWhereItsZombieWasInAFifthOfASecond) {
   }
 }
 
+TEST_F(CarWeaponTest, ABulletFromADrivingCarFliesOnTopOfTheCarsPace) {
+  SetCooldown(0);
+  const Ref<GameObject> car = Spawn(R"(<Object><RigidBody gravityScale="0"/><CircleCollider radius="0.2"/></Object>)");
+  muzzle->SetParent(car, Keep::World);
+  car->GetComponent<RigidBody>()->SetVelocity({30, 0});
+  const Ref<GameObject> zombie = Place("Zombie1", {10, 0});
+  RunFrames(2);
+  gun.OnUpdate();
+  const Ref<GameObject> bullet = FlyingBullet();
+  ASSERT_TRUE(bullet);
+  const Vec2 own = (Vec2(zombie->Find("HitPoint")->Position()) - Vec2(muzzle->Position())) * 5.0f;
+  const Vec2 velocity = bullet->GetComponent<RigidBody>()->Velocity();
+  EXPECT_NEAR(velocity.x, own.x + 30, 1.5f);
+  EXPECT_NEAR(velocity.y, own.y, 1.5f);
+}
+
 TEST_F(CarWeaponTest, ABulletKillsTheZombieItMeetsAndGoesBackToThePool) {
   SetCooldown(0);
   const Ref<GameObject> zombie = Place("Zombie1", {8, 0});

@@ -263,10 +263,10 @@ void CarModelLogic::ProbeGround() {
   }
   const Vec2 position(GetTransFrom().Position());
   const std::optional<RayHit> hit = Physics::CastRay(position, Vec2(0, -1), kProbeLength, _checkGroundMask);
-  // A ray that finds no ground finds the car in the air.
+  // A ray that finds no ground finds the car in the air, and falling into nothing is the farthest fall of all.
   const float distance = hit ? std::abs(hit->point.y - position.y) : kProbeLength;
   _isGrounded = hit && distance < _groundDistance;
-  if (hit && distance > kFarFall) {
+  if (distance > kFarFall) {
     RigidBody& body = *_view->rb;
     body.SetVelocity(body.Velocity() + Vec2(0, Physics::Gravity().y * kFarFallGravities * Time::Delta()));
   }

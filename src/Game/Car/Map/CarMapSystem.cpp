@@ -42,7 +42,13 @@ void CarMapSystem::LoadGameMap() {
   if (!row) {
     return;
   }
-  const int stage = Parse<int>(row->Stage);
+  int stage = 0;
+  try {
+    stage = Parse<int>(row->Stage);
+  } catch (const Error& error) {
+    Log::Error("The car {} names no stage: {}", row->Id, error.what());
+    return;
+  }
   const Ref<GameObject> stageObject = GetMapObject("Level" + std::to_string(stage));
   if (!stageObject) {
     return;
@@ -50,11 +56,13 @@ void CarMapSystem::LoadGameMap() {
   stageObject->SetActive(true);
   const Ref<GameObject> spawn = stageObject->Find(kSpawnPoint);
   const Ref<MapElementSaver> saver = stageObject->GetComponent<MapElementSaver>();
+  if (spawn) {
+    _spawnPoint = spawn->Position();
+  }
   if (!spawn || !saver) {
-    // Without its spawn point a stage cannot be driven as its map file says.
+    // Without its spawn point a stage cannot be driven as its map file says, and without its saver it has no file.
     Log::Error("The stage {} has no {}", stage, spawn ? "MapElementSaver" : kSpawnPoint);
   } else {
-    _spawnPoint = spawn->Position();
     _fileName = saver->fileName;
     LoadMapData();
   }

@@ -1,6 +1,8 @@
 #include "Game/Car/Map/MapElementData.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <regex>
 
 #include <fmt/format.h>
@@ -63,10 +65,15 @@ MapChunks ParseMapFile(std::string_view json) {
   }
   MapChunks chunks;
   for (const auto& [key, elements] : file.items()) {
-    const int chunk = Parse<int>(key);
     if (!elements.is_array()) {
       throw Error("chunk {} is not a list", key);
     }
+    // A chunk beyond the reach of an int lies beyond any stage, and is left out with its things.
+    const auto chunk64 = Parse<int64_t>(key);
+    if (chunk64 < std::numeric_limits<int>::min() || chunk64 > std::numeric_limits<int>::max()) {
+      continue;
+    }
+    const int chunk = static_cast<int>(chunk64);
     std::vector<MapElementData>& list = chunks[chunk];
     for (const Json& element : elements) {
       const auto position = element.find("position");

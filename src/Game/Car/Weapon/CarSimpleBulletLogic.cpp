@@ -2,6 +2,7 @@
 
 #include "Core/Pool/PoolManager.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Car/Weapon/CarSimpleWeaponModule.h"
@@ -27,10 +28,18 @@ void CarSimpleBulletLogic::StartFire(Vec2 direction) {
   _startFire = true;
   _flight = 0;
   UpdateAngle(_fireDirection);
-  // The body carries it, so that a fast shot meets what it passes; the muzzle's motion is added as its parent moves.
+  // The body carries it, so that a fast shot meets what it passes.
   _view->rb->SetSimulated(true);
-  _view->rb->SetVelocity(direction * kSpeedFactor);
+  FollowCarrier();
   _view->rb->SetAngularVelocity(0);
+}
+
+void CarSimpleBulletLogic::FollowCarrier() {
+  // It flies as a child of the muzzle would: its own pace on top of the car's, so that the car never overtakes it.
+  const Ref<GameObject> muzzle = _view->Object().Parent();
+  const Ref<RigidBody> carrier = muzzle ? muzzle->GetComponentInParent<RigidBody>() : nullptr;
+  const Vec2 carried = carrier ? carrier->Velocity() : Vec2(0);
+  _view->rb->SetVelocity(Vec2(_fireDirection) * kSpeedFactor + carried);
 }
 
 void CarSimpleBulletLogic::UpdateAngle(Vec3 direction) {
@@ -38,9 +47,11 @@ void CarSimpleBulletLogic::UpdateAngle(Vec3 direction) {
 }
 
 void CarSimpleBulletLogic::FrameStep() {
-  if (!_startFire) {
+  // A frozen world holds the shot where it is, and its time of flight with it.
+  if (!_startFire || Physics::IsFrozen()) {
     return;
   }
+  FollowCarrier();
   _flight += Time::Delta();
   const Ref<Camera> camera = Camera::Main();
   const Vec2 position(_view->Position());

@@ -28,6 +28,8 @@ class CarSimpleBulletLogic : public LogicOf<CarSimpleBulletBase> {
   void OnDisabled() override;
 
  private:
+  /// Its own velocity on top of the carrying car's.
+  void FollowCarrier();
   void FrameStep();
   void OnZombieHit();
   void OnColliderEndPoint() {}

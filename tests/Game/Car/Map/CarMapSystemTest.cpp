@@ -61,10 +61,11 @@ class CarMapSystemTest : public GameTest {
 };
 
 TEST_F(CarMapSystemTest, PlacesTheChunksOfTheFileInRisingOrderAndOnlyOnce) {
-  // Written out of order, with a gap at 1 and a chunk that is too far to reach by counting.
-  const auto map =
-      Run(fmt::format(R"({{"2": [{}], "0": [{}, {}, {}, {}], "2147483647": [{}]}})", Element(90), Element(5, 330),
-                      Element(8, 0, "Missing"), Element(9, 0, "Broken"), Element(30), Element(1e6)));
+  // Written out of order, with a gap at 1, a chunk that is too far to reach by counting, and one beyond any number of
+  // chunks, which is left out alone.
+  const auto map = Run(fmt::format(R"({{"2": [{}], "0": [{}, {}, {}, {}], "2147483647": [{}], "3000000000": [{}]}})",
+                                   Element(90), Element(5, 330), Element(8, 0, "Missing"), Element(9, 0, "Broken"),
+                                   Element(30), Element(1e6), Element(2e6)));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load prefab: Missing"), HasSubstr("Broken.xml"),
                                         HasSubstr("Failed to load prefab: Broken")));
 
