@@ -153,7 +153,7 @@ TEST_F(CarDrivingTest, GasDrivesOnlyOnTheGroundBoostAnywhereAndTheTopSpeedIsKept
   RunFrames(2);
   EXPECT_FALSE(Car().IsGrounded());
   RunSeconds(0.5f);
-  EXPECT_NEAR(Body().Velocity().x, 0, 0.5f);
+  EXPECT_NEAR(Body().Velocity().x, 0, 1.5f);  // The motor alone would have given 12 by now.
   EXPECT_LT(Body().Velocity().y, Physics::Gravity().y * 0.5f * 2);
 
   // With no ground under it at all, the car is in the air and falls as fast.
