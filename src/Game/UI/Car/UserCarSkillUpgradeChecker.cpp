@@ -1,5 +1,7 @@
 #include "Game/UI/Car/UserCarSkillUpgradeChecker.h"
 
+#include <algorithm>
+
 #include "Core/Event/EventCenter.h"
 #include "Game/Const/ItemId.h"
 #include "Game/Table/TableManager.h"
@@ -11,15 +13,16 @@ namespace velmarsk {
 namespace {
 
 bool CanUpgradeAnySkill(UserCar& car) {
-  const cfg::Car* row = car.GetTbCar();
-  if (!row) {
-    return false;
+  // A car that no screen has shown yet gets its skills at level 0, in memory; then its records are what counts.
+  if (car.Skills.empty()) {
+    if (const cfg::Car* row = car.GetTbCar()) {
+      for (const int skillId : GameTool::ConvertStringTo1DArray1(row->Skill)) {
+        car.GetOrAddSkill(skillId);
+      }
+    }
   }
-  bool canUpgrade = false;
-  for (const int skillId : GameTool::ConvertStringTo1DArray1(row->Skill)) {
-    canUpgrade |= UserCarSkillUpgradeChecker::CanUpgrade(*car.GetOrAddSkill(skillId));
-  }
-  return canUpgrade;
+  return std::ranges::any_of(
+      car.Skills, [](const UserCarSkillPtr& skill) { return UserCarSkillUpgradeChecker::CanUpgrade(*skill); });
 }
 
 }  // namespace

@@ -141,6 +141,16 @@ TEST_F(UserCarManagerTest, TheUpgradeDotFollowsPartsAndLevels) {
   EXPECT_FALSE(isLit());
 }
 
+TEST_F(UserCarManagerTest, TheUpgradeDotJudgesACarsOwnRecordsAndFillsInOnlyACarThatHasNone) {
+  // Car 2 has a record of its engine alone, at the top; car 1's row lists no skills.
+  Car().GetOrAddSkill(kEngine)->SetLevel(3);
+  UserItemManager::Instance().SetCarSkillCurrency(999);
+  Spawn(R"(<RedDotChecker RedDotKey="CarSkillUpgrade"/>)");
+  RunFrames();
+  EXPECT_FALSE(RedDotManager::Instance().GetKeyState("CarSkillUpgrade"));
+  EXPECT_EQ(Car().Skills.size(), 1u);
+}
+
 TEST_F(UserCarManagerTest, TheSkillCellsDotGoesOutAfterTheLastAffordableLevelAndStaysOutAtTheTop) {
   UserItemManager& bag = UserItemManager::Instance();
   RedDotManager& dots = RedDotManager::Instance();
