@@ -5,6 +5,7 @@
 #include "Engine/Base/Math.h"
 #include "Engine/Scene/Layers.h"
 #include "Game/Car/Driver/CarModelBase.h"
+#include "Game/Car/PausedMotion.h"
 
 namespace velmarsk {
 
@@ -109,8 +110,7 @@ class CarModelLogic : public LogicOf<CarModelBase> {
   bool _isInDmgLossCd = false;
   bool _isTipFuelLess = false;
   bool _isPauseCar = false;
-  Vec2 savedVelocity{0};
-  float savedAngularVelocity = 0;
+  PausedMotion _pausedMotion;
   LayerMask _checkGroundMask = 0;
   Ref<AudioSource> _audioSource;
   Ref<CarSkeletonModel> skeletonModel;

@@ -148,16 +148,7 @@ void SkeletalMapElementLogic::OnPauseCar(bool paused) {
   if (!_view->rb) {
     return;
   }
-  RigidBody& body = *_view->rb;
-  if (paused) {
-    savedVelocity = body.Velocity();
-    savedAngularVelocity = body.AngularVelocity();
-    body.SetSimulated(true);
-  } else {
-    body.SetSimulated(true);
-    body.SetVelocity(savedVelocity);
-    body.SetAngularVelocity(savedAngularVelocity);
-  }
+  _pausedMotion.Follow(*_view->rb, paused);
 }
 
 }  // namespace velmarsk

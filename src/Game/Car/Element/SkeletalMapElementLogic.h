@@ -3,6 +3,7 @@
 #include "Engine/Base/Math.h"
 #include "Game/Car/Element/MapElementLogic.h"
 #include "Game/Car/Element/SkeletalMapElementBase.h"
+#include "Game/Car/PausedMotion.h"
 
 namespace velmarsk {
 
@@ -49,8 +50,7 @@ class SkeletalMapElementLogic : public LogicOf<SkeletalMapElementBase, MapElemen
   bool _ragdollApplied = false;
   bool _isZombieDead = false;
   bool _isPauseCar = false;
-  Vec2 savedVelocity{0};
-  float savedAngularVelocity = 0;
+  PausedMotion _pausedMotion;
 };
 
 }  // namespace velmarsk
