@@ -56,12 +56,15 @@ void CarManager::Initial() {
 }
 
 void CarManager::InitNesSystem() {
-  for (AbstractCarSystem* system :
-       std::initializer_list<AbstractCarSystem*>{_carUISystem.get(), _carMapSystem.get(), _driverCarSystem.get()}) {
+  for (AbstractCarSystem* system : Systems()) {
     if (system) {
       system->Initialize();
     }
   }
+}
+
+std::array<AbstractCarSystem*, 3> CarManager::Systems() const {
+  return {_carUISystem.get(), _carMapSystem.get(), _driverCarSystem.get()};
 }
 
 void CarManager::InitCameraWithPlayer() {
@@ -76,8 +79,7 @@ void CarManager::StartGame() {
 
 void CarManager::OnUpdate() {
   DeadUpdate();
-  for (AbstractCarSystem* system :
-       std::initializer_list<AbstractCarSystem*>{_carUISystem.get(), _carMapSystem.get(), _driverCarSystem.get()}) {
+  for (AbstractCarSystem* system : Systems()) {
     if (system) {
       system->OnUpdate();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "Engine/Base/Math.h"
@@ -9,6 +10,7 @@
 
 namespace velmarsk {
 
+class AbstractCarSystem;
 class CarFollowCamera;
 class CarMapSystem;
 class CarModelData;
@@ -100,6 +102,9 @@ class CarManager : public Singleton<CarManager> {
 
  private:
   void UpdatePhysicsFreeze() const;
+  /// In the order in which they start and tick: the HUD, the map, then the car, which stands on the map's spawn point
+  /// and tells the HUD about itself.
+  std::array<AbstractCarSystem*, 3> Systems() const;
 
   Ref<CarFollowCamera> _carFollowCamera;
   std::unique_ptr<DriverCarSystem> _driverCarSystem;
