@@ -9,11 +9,10 @@
 
 namespace velmarsk {
 
-/// A role that stands still and feels nothing, so that a test can give it skills and weapons by hand or through the
-/// real AddBattleSkill. A test that wants to see its updates overrides OnUpdate.
-class StillRole : public IRole {
+/// What a stand-in of either side leaves undone: it makes no sound or effect, and takes and deals nothing.
+template <class Actor>
+class StillActor : public Actor {
  public:
-  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
   void DoPlayHitSound(std::string_view) override {}
   void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
   void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
@@ -21,6 +20,13 @@ class StillRole : public IRole {
   void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
   void DealDamage(int, FightConst::FightTipType) override {}
   void UpdateRvoMaxSpeed(float) override {}
+};
+
+/// A role that stands still and feels nothing, so that a test can give it skills and weapons by hand or through the
+/// real AddBattleSkill. A test that wants to see its updates overrides OnUpdate.
+class StillRole : public StillActor<IRole> {
+ public:
+  FightConst::Faction Faction() const override { return FightConst::Faction::TeamRole; }
   void DoPlayKilledSound() override {}
   void DoShowKilledEffect() override {}
   void OnUpdate() override {}
@@ -31,16 +37,9 @@ class StillRole : public IRole {
 };
 
 /// An enemy that stands still and feels nothing; its view, when it is given one, does the rest.
-class StillEnemy : public IEnemy {
+class StillEnemy : public StillActor<IEnemy> {
  public:
   FightConst::Faction Faction() const override { return FightConst::Faction::TeamEnemy; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
   void DoDieAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
   void DoHurtAnimation(const std::shared_ptr<AbstractWeapon>&) override {}
   void DoAttAnimation() override {}

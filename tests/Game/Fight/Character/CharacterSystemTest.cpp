@@ -164,16 +164,9 @@ TEST_F(CharacterSystemTest, TheReleaseDestroysTheViewsOfEveryActor) {
   }
 }
 
-class KilledActor : public ICharacter {
+class KilledActor : public StillActor<ICharacter> {
  public:
   FightConst::Faction Faction() const override { return FightConst::Faction::TeamEnemy; }
-  void DoPlayHitSound(std::string_view) override {}
-  void DoShowHitEffect(const std::shared_ptr<AbstractBullet>&) override {}
-  void AttackSuc(const std::shared_ptr<ICharacter>&, int) override {}
-  void UnderCharacterAttack(const std::shared_ptr<ICharacter>&) override {}
-  void DealDamage(const std::shared_ptr<AbstractBullet>&) override {}
-  void DealDamage(int, FightConst::FightTipType) override {}
-  void UpdateRvoMaxSpeed(float) override {}
 };
 
 TEST_F(CharacterSystemTest, AKillRecyclesTheViewUnderItsNameAndABindingRevivesTheActor) {
