@@ -25,17 +25,25 @@ CarModelLogic* Car() {
   return CarManager::Instance().DriverCar();
 }
 
+/// A button's input to the run's car, once there is one.
+template <void (CarModelLogic::*Input)()>
+void ToCar() {
+  if (CarModelLogic* car = Car()) {
+    (car->*Input)();
+  }
+}
+
 }  // namespace
 
 void CarUILogic::OnAwake() {
   CarUIBase& view = *_view;
-  view.OnGasClickAction = {this, &CarUILogic::OnGas};
-  view.OnReleaseGasBrakekAction = {this, &CarUILogic::OnGasRelease};
-  view.OnRotateUpClickAction = {this, &CarUILogic::OnRotateUp};
-  view.OnRotateDownClickAction = {this, &CarUILogic::OnRotateDown};
-  view.OnReleaseRotateAction = {this, &CarUILogic::OnRotateRelease};
-  view.OnBoostingDownAction = {this, &CarUILogic::OnBoostDown};
-  view.OnBoostingReleaseClickAction = {this, &CarUILogic::OnBoostRelease};
+  view.OnGasClickAction = &ToCar<&CarModelLogic::Acceleration>;
+  view.OnReleaseGasBrakekAction = &ToCar<&CarModelLogic::GasBrakeRelease>;
+  view.OnRotateUpClickAction = &ToCar<&CarModelLogic::RotateUp>;
+  view.OnRotateDownClickAction = &ToCar<&CarModelLogic::RotateDown>;
+  view.OnReleaseRotateAction = &ToCar<&CarModelLogic::RotateRelease>;
+  view.OnBoostingDownAction = &ToCar<&CarModelLogic::BoostingDown>;
+  view.OnBoostingReleaseClickAction = &ToCar<&CarModelLogic::BoostingRelease>;
   view.OnPauseAction = {this, &CarUILogic::OnPause};
 }
 
@@ -97,48 +105,6 @@ void CarUILogic::PlayEndVideo() {
 
 void CarUILogic::OnVideoEnd() {
   CarManager::StartFirstBattle();
-}
-
-void CarUILogic::OnGas() {
-  if (CarModelLogic* car = Car()) {
-    car->Acceleration();
-  }
-}
-
-void CarUILogic::OnGasRelease() {
-  if (CarModelLogic* car = Car()) {
-    car->GasBrakeRelease();
-  }
-}
-
-void CarUILogic::OnRotateUp() {
-  if (CarModelLogic* car = Car()) {
-    car->RotateUp();
-  }
-}
-
-void CarUILogic::OnRotateDown() {
-  if (CarModelLogic* car = Car()) {
-    car->RotateDown();
-  }
-}
-
-void CarUILogic::OnRotateRelease() {
-  if (CarModelLogic* car = Car()) {
-    car->RotateRelease();
-  }
-}
-
-void CarUILogic::OnBoostDown() {
-  if (CarModelLogic* car = Car()) {
-    car->BoostingDown();
-  }
-}
-
-void CarUILogic::OnBoostRelease() {
-  if (CarModelLogic* car = Car()) {
-    car->BoostingRelease();
-  }
 }
 
 void CarUILogic::OnPause() {

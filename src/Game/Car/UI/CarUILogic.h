@@ -31,13 +31,6 @@ class CarUILogic : public LogicOf<CarUIBase> {
   void OnStart() override;
 
  private:
-  void OnGas();
-  void OnGasRelease();
-  void OnRotateUp();
-  void OnRotateDown();
-  void OnRotateRelease();
-  void OnBoostDown();
-  void OnBoostRelease();
   void OnPause();
 };
 
