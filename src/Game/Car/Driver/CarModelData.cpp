@@ -57,6 +57,11 @@ void CarModelData::UpdateDataByAttributeData(const SkillAttributeData& attribute
   if (WeaponAttr) {
     WeaponAttr->UpdateWeaponByAttributeData(attribute);
   }
+  // The boost tank grows from a fixed base, so it needs no table row.
+  if (attribute.AttrCode == AttributeCode::CarBoostMaxFuel) {
+    MaxBoostFuel = TruncateToInt(attribute.CalculateAttributeValue(kBoostFuelBase));
+    return;
+  }
   if (!carCfgData) {
     return;
   }
@@ -73,9 +78,6 @@ void CarModelData::UpdateDataByAttributeData(const SkillAttributeData& attribute
       break;
     case AttributeCode::CarMaxSpeed:
       MaxSpeed = attribute.CalculateAttributeValue(static_cast<float>(carCfgData->MaxSpeed));
-      break;
-    case AttributeCode::CarBoostMaxFuel:
-      MaxBoostFuel = TruncateToInt(attribute.CalculateAttributeValue(kBoostFuelBase));
       break;
     default:
       break;

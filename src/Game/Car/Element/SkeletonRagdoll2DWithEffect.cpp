@@ -68,7 +68,11 @@ void SkeletonRagdoll2DWithEffect::Apply() {
   const Rig& rig = skeleton->GetRig();
   _isActive = true;
   mix = 1;
-  StartingBone = rig.FindBone(startingBoneName).value_or(0);
+  const std::optional<int> start = rig.FindBone(startingBoneName);
+  if (!start) {
+    Log::Warning("the ragdoll of {} has no bone '{}' and starts from the root", Object().Path(), startingBoneName);
+  }
+  StartingBone = start.value_or(0);
   RecursivelyCreateBoneProxies(StartingBone);
   if (boneTable.empty()) {
     return;

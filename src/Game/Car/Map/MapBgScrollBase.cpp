@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/Load/LoadManager.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 namespace velmarsk {
@@ -13,7 +14,15 @@ void MapBgScrollLogic::SetBg(int stage) {
     return LoadManager::Instance().Load<Sprite>(folder + std::string(name));
   };
   const MapBgScrollBase& view = *_view;
-  view.layerSprite1->sprite = picture("1");
+  // A backdrop that lacks a layer keeps the others; the stage drives on in front of what there is.
+  const auto show = [&](const Ref<SpriteRenderer>& layer, const AssetPtr<Sprite>& sprite) {
+    if (layer) {
+      layer->sprite = sprite;
+    } else {
+      Log::Error("the backdrop {} lacks one of its layers", view.Object().Name());
+    }
+  };
+  show(view.layerSprite1, picture("1"));
   for (const auto& [name, layers] : {
            std::pair{"2", std::array{view.layerSprite21, view.layerSprite22, view.layerSprite23}},
            std::pair{"3", std::array{view.layerSprite31, view.layerSprite32, view.layerSprite33}},
@@ -22,7 +31,7 @@ void MapBgScrollLogic::SetBg(int stage) {
        }) {
     const AssetPtr<Sprite> sprite = picture(name);
     for (const Ref<SpriteRenderer>& layer : layers) {
-      layer->sprite = sprite;
+      show(layer, sprite);
     }
   }
 }

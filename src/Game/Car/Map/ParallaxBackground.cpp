@@ -15,7 +15,7 @@ void ParallaxBackground::WhenStarted() {
   GameObject& first = *Layer_Objects.front();
   sizeX = first.LocalScale().x;
   const Ref<SpriteRenderer> picture = first.GetComponentInChildren<SpriteRenderer>();
-  boundSizeX = picture ? picture->LocalBounds().Width() : 0;
+  boundSizeX = picture ? picture->Bounds().Width() : 0;
   startPos.assign(Layer_Objects.size(), _camera->Position().x);
   startPosY.assign(Layer_Objects.size(), _camera->Position().y);
 }

@@ -66,7 +66,7 @@ TEST_F(UserCarManagerTest, ProgressOutlastsARestartAndStaysWithItsAccount) {
   EXPECT_THAT(progress(), ElementsAre(120, 1, 1, 77, 1));
 }
 
-TEST_F(UserCarManagerTest, ADamagedSaveIsMendedAndWhatIsNotUnderstoodIsKept) {
+TEST_F(UserCarManagerTest, ADamagedSaveIsMendedAndOnlyASkillOfNoCarIsDropped) {
   Store("USER_CAR_PLAY", R"({"CurCarId":40})");
   Store("USER_CAR", R"([{"CarId":2,"MaxDistance":-4,"DistanceReward":[9],"CurAdCount":3}, {"CarId":2},
                         {"CarId":"?"}, {"CarId":40,"MaxDistance":4040}])");
@@ -86,7 +86,7 @@ TEST_F(UserCarManagerTest, ADamagedSaveIsMendedAndWhatIsNotUnderstoodIsKept) {
   EXPECT_THAT(Stored("USER_CAR"), HasSubstr("4040"));
   EXPECT_THAT(Stored("USER_CAR_SKILL"),
               AllOf(HasSubstr(R"("SkillId":90,"Level":5)"), HasSubstr(R"("SkillId":12,"Level":3)"),
-                    HasSubstr(R"("CarId":41)"), Not(HasSubstr(R"("SkillId":12,"Level":1)"))));
+                    Not(HasSubstr(R"("CarId":41)")), Not(HasSubstr(R"("SkillId":12,"Level":1)"))));
 }
 
 TEST_F(UserCarManagerTest, ANewBestReachesItsBoxesAndTellsTheOldBest) {

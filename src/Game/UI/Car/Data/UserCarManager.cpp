@@ -10,7 +10,6 @@ void UserCarManager::Load() {
   UserCarPlay = UserCarPlay::Load();
   UserCars = UserCar::Load();
   TryInitData();
-  _straySkills.clear();
   for (const UserCarSkillPtr& skill : UserCarSkill::Load()) {
     Attach(skill);
   }
@@ -19,8 +18,7 @@ void UserCarManager::Load() {
 void UserCarManager::Attach(const UserCarSkillPtr& skill) {
   const std::shared_ptr<UserCar> car = FindCar(skill->CarId);
   if (!car) {
-    Log::Warning("the stored skill {} belongs to the unknown car {}", skill->SkillId, skill->CarId);
-    _straySkills.push_back(skill);
+    Log::Warning("the stored skill {} belongs to the unknown car {} and is dropped", skill->SkillId, skill->CarId);
   } else if (car->FindSkill(skill->SkillId)) {
     Log::Warning("skill {} of car {} is stored twice", skill->SkillId, skill->CarId);
   } else {
@@ -47,7 +45,6 @@ std::vector<UserCarSkillPtr> UserCarManager::AllSkills() const {
   for (const auto& [id, car] : UserCars) {
     skills.insert(skills.end(), car->Skills.begin(), car->Skills.end());
   }
-  skills.insert(skills.end(), _straySkills.begin(), _straySkills.end());
   return skills;
 }
 

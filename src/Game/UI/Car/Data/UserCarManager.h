@@ -33,7 +33,6 @@ class UserCarManager : public Singleton<UserCarManager> {
   void Attach(const UserCarSkillPtr& skill);
 
   /// Stored skills of cars that have no record, kept so that saving does not delete them.
-  std::vector<UserCarSkillPtr> _straySkills;
 };
 
 }  // namespace velmarsk
