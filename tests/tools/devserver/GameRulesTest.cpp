@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "Core/Util/SystemUtils.h"
+#include "Data/Tables.h"
+#include "Engine/Base/Files.h"
+#include "devserver/Client.h"
+#include "devserver/GameRules.h"
+#include "devserver/LoginRules.h"
+
+namespace velmarsk::devserver {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int kCounted = 5000;
+
+class FakeClient : public Client {
+ public:
+  void Send(std::string text) override { sent.push_back(Json::parse(text)); }
+  void Cut() override { isCut = true; }
+
+  /// What has come since the last call, each as its id and status: "1 s0", or "10402" for a push.
+  std::vector<std::string> Take() {
+    std::vector<std::string> taken;
+    for (const Json& packet : std::exchange(sent, {})) {
+      taken.push_back(packet.contains("s") ? fmt::format("{} s{}", packet["c"].get<int>(), packet["s"].get<int>())
+                                           : std::to_string(packet["c"].get<int>()));
+    }
+    return taken;
+  }
+
+  std::vector<Json> sent;
+  bool isCut = false;
+};
+
+const cfg::Tables& PackTables() {
+  static const cfg::Tables tables([](const std::string& path) -> std::optional<std::string> {
+    const std::filesystem::path file = std::filesystem::path(BUILT_PACK) / path;
+    return std::filesystem::exists(file) ? std::optional(ReadFile(file)) : std::nullopt;
+  });
+  return tables;
+}
+
+class GameRulesTest : public ::testing::Test {
+ protected:
+  GameRulesTest() {
+    AddLoginRules(rules);
+    rules.Handle(kCounted, [this](Call& call) {
+      ++applied;
+      return Answer{.data = {{"times", applied}, {"filler", call.body.value("filler", "")}}};
+    });
+  }
+
+  std::shared_ptr<FakeClient> Connect() {
+    auto client = std::make_shared<FakeClient>();
+    rules.Open(client);
+    return client;
+  }
+
+  void Request(FakeClient& client, int id, int sequence, Json body = Json::object()) {
+    rules.Take(client, Json{{"c", id}, {"o", std::to_string(sequence)}, {"p", body}}.dump());
+  }
+
+  void LogIn(FakeClient& client, int sequence, const std::string& deviceId = "device-1") {
+    Request(client, 1, sequence, {{"deviceId", deviceId}});
+  }
+
+  TemporaryFolder folder;
+  Accounts accounts{folder.Path() / "accounts.json"};
+  GameRules rules{accounts, PackTables(), folder.Path()};
+  int applied = 0;
+};
+
+TEST_F(GameRulesTest, TheFirstAccountIsTheOfflinePlayerAndOnlyANewOneRegisters) {
+  const auto client = Connect();
+  LogIn(*client, 1);
+  ASSERT_EQ(client->sent.size(), 2u);
+  const Json first = Json::parse(client->sent[0]["d"].get<std::string>());
+  EXPECT_EQ(first["gameUid"], "881909813");
+  EXPECT_EQ(first["isRegister"], false);
+  EXPECT_EQ(client->sent[1]["c"], 10402) << "the starter goods follow the reply";
+
+  LogIn(*client, 2);
+  EXPECT_THAT(client->Take(), ElementsAre("1 s0", "10402", "1 s0")) << "the goods come once";
+
+  const auto other = Connect();
+  LogIn(*other, 1, "device-2");
+  const Json second = Json::parse(other->sent[0]["d"].get<std::string>());
+  EXPECT_EQ(second["gameUid"], "881909814");
+  EXPECT_EQ(second["isRegister"], true);
+
+  Accounts reread(folder.Path() / "accounts.json");
+  ASSERT_TRUE(reread.Find("881909814"));
+  EXPECT_FALSE(reread.Find("881909814")->isFresh);
+}
+
+TEST_F(GameRulesTest, ARequestSentAgainInTheSameRunGetsItsFirstReplyAndIsAppliedOnce) {
+  const auto client = Connect();
+  LogIn(*client, 1);
+  Request(*client, kCounted, 2);
+  // The line breaks; the game reconnects, logs in anew and sends what still waits.
+  rules.Closed(*client);
+  const auto again = Connect();
+  LogIn(*again, 3);
+  Request(*again, kCounted, 2);
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(client->sent.back(), again->sent.back());
+
+  // A new run of the game counts from the start, and its requests are new.
+  const auto restarted = Connect();
+  LogIn(*restarted, 1);
+  Request(*restarted, kCounted, 2);
+  EXPECT_EQ(applied, 2);
+}
+
+TEST_F(GameRulesTest, ControlsHoldRefuseAndCut) {
+  const auto client = Connect();
+  LogIn(*client, 1);
+  client->Take();
+
+  rules.Control("hold", R"({"c":5000})");
+  Request(*client, kCounted, 2);
+  EXPECT_THAT(client->Take(), IsEmpty());
+  rules.Control("release", R"({"c":5000})");
+  EXPECT_THAT(client->Take(), ElementsAre("5000 s0"));
+
+  rules.Control("refuse", R"({"c":5000,"s":7})");
+  Request(*client, kCounted, 3);
+  Request(*client, kCounted, 4);
+  EXPECT_THAT(client->Take(), ElementsAre("5000 s7", "5000 s0"));
+  EXPECT_EQ(applied, 2) << "a refused request changes nothing";
+
+  rules.Control("push", R"({"c":10041,"d":{"level":3,"exp":0}})");
+  EXPECT_THAT(client->Take(), ElementsAre("10041"));
+  rules.Control("cut", "");
+  EXPECT_TRUE(client->isCut);
+
+  const Json requests = Json::parse(rules.Control("requests", ""));
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(requests[1]["c"], kCounted);
+  EXPECT_THAT(Json::parse(rules.Control("requests", "")), IsEmpty()) << "each request is told once";
+}
+
+TEST_F(GameRulesTest, LargeRepliesGoCompressedAndStrangersAreTurnedAway) {
+  const auto client = Connect();
+  Request(*client, kCounted, 1);
+  EXPECT_THAT(client->Take(), ElementsAre("5000 s108"));
+
+  LogIn(*client, 2);
+  client->Take();
+  Request(*client, kCounted, 3, {{"filler", std::string(2000, 'x')}});
+  const Json& reply = client->sent.back();
+  EXPECT_EQ(reply["p"], 1);
+  const Json data = Json::parse(SystemUtils::DecompressGzipBase64(reply["d"].get<std::string>()));
+  EXPECT_EQ(data["filler"].get<std::string>().size(), 2000u);
+  client->Take();
+
+  Request(*client, 4321, 4);
+  EXPECT_THAT(client->Take(), ElementsAre("4321 s2"));
+}
+
+}  // namespace
+}  // namespace velmarsk::devserver

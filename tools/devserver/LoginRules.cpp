@@ -1,0 +1,105 @@
+#include "devserver/LoginRules.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "devserver/GameRules.h"
+
+namespace velmarsk::devserver {
+namespace {
+
+constexpr int kLogin = 1;
+constexpr int kLoginOver = 82;
+constexpr int kItemsPush = 10402;
+constexpr int64_t kSecondsPerDay = 86'400;
+
+struct Grant {
+  int itemId;
+  int amount;
+};
+
+/// What a new account finds in its bag: keys for the chests, materials, a supply pack and one revive coin.
+constexpr std::array kStarterGoods = {
+    Grant{1020001, 3}, Grant{1020002, 1}, Grant{1050001, 5}, Grant{1050002, 5}, Grant{1010001, 1}, Grant{1040001, 1},
+};
+
+Json ItemsOf(const PlayerProfile& profile) {
+  Json items = Json::array();
+  for (const auto& [itemId, amount] : profile.items) {
+    items.push_back({{"itemId", itemId}, {"amount", amount}});
+  }
+  return items;
+}
+
+/// The starter goods, as the absolute counts that the bag is to hold.
+Push StarterPush(const PlayerProfile& profile) {
+  Json items = Json::array();
+  for (const Grant& grant : kStarterGoods) {
+    items.push_back({{"itemId", grant.itemId}, {"amount", profile.ItemCount(grant.itemId) + grant.amount}});
+  }
+  return {.id = kItemsPush, .data = {{"items", items}}};
+}
+
+Json UserInfo(const Account& account) {
+  return {
+      {"name", fmt::format("Survivor {}", account.gameUid.substr(account.gameUid.size() - 4))},
+      {"headUrl", ""},
+      {"skin", 0},
+      {"headFrame", 0},
+      {"equips", nullptr},
+      {"title", 0},
+      {"headId", 1},
+  };
+}
+
+Answer LogIn(Call& call) {
+  Account& account = call.account;
+  Json& state = account.state;
+  if (!state.contains("regTime")) {
+    state["regTime"] = call.now;
+  }
+  // The first account stands for the player who has been playing offline, whose registration is long past.
+  const bool isRegister = account.isFresh && account.gameUid != Accounts::kFirstUid;
+  const PlayerProfile& profile = call.profile;
+
+  Json data = {
+      {"userInfo", UserInfo(account).dump()},
+      {"power", 0},
+      {"gameUid", account.gameUid},
+      {"systemZeroTime", call.now - call.now % kSecondsPerDay},
+      {"regTime", state["regTime"]},
+      {"serverTime", call.now},
+      {"deviceId", account.deviceId},
+      {"isRegister", isRegister},
+      {"level", profile.level},
+      {"exp", profile.exp},
+      {"energy", nullptr},
+      {"k", 0},
+      {"registk", 0},
+      {"currk", 0},
+      {"uidABTest", 0},
+      {"lastLoginTime", state.value("lastLoginTime", call.now)},
+      {"serverBeginTime", state["regTime"]},
+      {"resource", {{"1", profile.gold}, {"2", profile.diamonds}}},
+      {"items", ItemsOf(profile)},
+      {"talents", Json::array()},
+      {"buffs", Json::array()},
+  };
+  state["lastLoginTime"] = call.now;
+
+  Answer answer{.data = std::move(data)};
+  if (std::exchange(account.isFresh, false)) {
+    answer.after.push_back(StarterPush(profile));
+  }
+  return answer;
+}
+
+}  // namespace
+
+void AddLoginRules(GameRules& rules) {
+  rules.Handle(kLogin, LogIn);
+  rules.Handle(kLoginOver, [](Call&) { return Answer{}; });
+}
+
+}  // namespace velmarsk::devserver

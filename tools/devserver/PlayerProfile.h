@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace velmarsk::devserver {
+
+/// What the game's save says of one player, read afresh before each answer. The game never reports its local play, and
+/// the server's replies set absolute values, so they start from these: going online costs the player nothing.
+struct PlayerProfile {
+  /// Reads the keys of `gameUid` in the profile folder's preferences; what is missing keeps the new player's value.
+  static PlayerProfile Read(const std::filesystem::path& folder, const std::string& gameUid);
+
+  int level = 1;
+  int exp = 0;
+  int64_t gold = 0;
+  int64_t diamonds = 0;
+  int chapter = 1;
+  /// Item id to count.
+  std::map<int, int> items;
+
+  int ItemCount(int itemId) const;
+};
+
+}  // namespace velmarsk::devserver
