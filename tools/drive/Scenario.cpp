@@ -23,6 +23,8 @@
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "drive/Screen.h"
+#include "Core/Json/Json.h"
+#include <fmt/ranges.h>
 
 namespace velmarsk {
 namespace {
@@ -138,6 +140,8 @@ void Scenario::Run(Words& words) {
       {"expect locked", &Scenario::ExpectLocked, true},
       {"expect timescale", &Scenario::ExpectTimeScale, true},
       {"expect error", &Scenario::ExpectError, false},
+      {"expect requests", &Scenario::ExpectRequests, true},
+      {"server", &Scenario::Server, false},
   };
 
   const std::string name = words.Take("expect") ? "expect " + words.Next("what to expect") : words.Next("a command");
@@ -181,7 +185,19 @@ void Scenario::Pref(Words& words) {
 }
 
 void Scenario::Start(Words& words) {
-  _player.Start(words.Rest());
+  std::vector<std::string> options = words.Rest();
+  // The development server's addresses, which change with every run.
+  for (std::string& option : options) {
+    for (const auto& [name, index] : {std::pair{"{server}", 0}, std::pair{"{server2}", 1}}) {
+      if (const size_t at = option.find(name); at != std::string::npos) {
+        option.replace(at, std::string_view(name).size(), RunningServer().GameUrls().at(index));
+      }
+    }
+    if (const size_t at = option.find("{server-list}"); at != std::string::npos) {
+      option.replace(at, std::string_view("{server-list}").size(), RunningServer().ListUrl());
+    }
+  }
+  _player.Start(std::move(options));
 }
 
 void Scenario::Stop(Words&) {
@@ -399,6 +415,53 @@ void Scenario::ExpectError(Words& words) {
   const auto matches = [&](const LoggedError& error) { return error.message.find(part) != std::string::npos; };
   if (std::erase_if(_unexpected, matches) == 0) {
     throw Error("no such error was logged");
+  }
+}
+
+ServerProcess& Scenario::RunningServer() {
+  return _server ? *_server : throw Error("the development server is not running");
+}
+
+void Scenario::Server(Words& words) {
+  const std::string what = words.Next("what the server is to do");
+  if (what == "start") {
+    _server.reset();
+    _server = std::make_unique<ServerProcess>(_player.Options().profileFolder, _player.Options().contentFolder,
+                                              words.Rest());
+  } else if (what == "stop") {
+    _server.reset();
+  } else if (what == "push") {
+    const std::string id = words.Next("the push id");
+    RunningServer().Control("push", fmt::format(R"({{"c":{},"d":{}}})", Parse<int>(id), words.Next("the data")));
+  } else if (what == "hold" || what == "release") {
+    RunningServer().Control(what, fmt::format(R"({{"c":{}}})", Parse<int>(words.Next("the request id"))));
+  } else if (what == "refuse") {
+    const int id = Parse<int>(words.Next("the request id"));
+    RunningServer().Control("refuse", fmt::format(R"({{"c":{},"s":{}}})", id, Parse<int>(words.Next("the status"))));
+  } else if (what == "cut") {
+    RunningServer().Control("cut");
+  } else if (what == "clock") {
+    const std::string seconds = words.Next("the time");
+    const int shift = Parse<int>(seconds.starts_with('+') ? seconds.substr(1) : seconds);
+    RunningServer().Control("clock", fmt::format(R"({{"seconds":{}}})", shift));
+  } else {
+    throw Error("the server cannot {}", what);
+  }
+}
+
+void Scenario::ExpectRequests(Words& words) {
+  std::vector<std::string> expected = words.Rest();
+  std::vector<std::string> got;
+  for (const double end = Time::UnscaledNow() + kDefaultPatience; got.size() < expected.size(); _player.RunFrame()) {
+    for (const auto& request : Json::parse(RunningServer().Control("requests"))) {
+      got.push_back(std::to_string(request.at("c").get<int>()));
+    }
+    if (Time::UnscaledNow() >= end) {
+      break;
+    }
+  }
+  if (got != expected) {
+    throw Error("the server has had the requests [{}], not [{}]", fmt::join(got, " "), fmt::join(expected, " "));
   }
 }
 

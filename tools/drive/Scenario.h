@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Base/Log.h"
 #include "drive/Player.h"
+#include "drive/ServerProcess.h"
 #include "drive/Words.h"
 
 namespace velmarsk {
@@ -81,11 +83,18 @@ class Scenario : public Tracked {
   void ExpectLocked(Words& words);
   void ExpectTimeScale(Words& words);
   void ExpectError(Words& words);
+  /// The development server's commands: start, stop and its controls.
+  void Server(Words& words);
+  /// The ids of the requests that the server has had since the last look, heartbeats left out, are these in order.
+  void ExpectRequests(Words& words);
+  ServerProcess& RunningServer();
 
   /// The line being played, as "file:number".
   std::string _place;
   int _includeDepth = 0;
   std::vector<LoggedError> _unexpected;
+  /// Before the player, so that the game has quit by the time the server goes.
+  std::unique_ptr<ServerProcess> _server;
   // Last, so that it goes first: quitting the game may still log.
   Player _player;
 };
