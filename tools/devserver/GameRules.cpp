@@ -41,6 +41,16 @@ void GameRules::Handle(int requestId, Handler handler) {
   _handlers[requestId] = std::move(handler);
 }
 
+void GameRules::HandleType(int requestId, int type, Handler handler) {
+  _typedHandlers[requestId][type] = std::move(handler);
+  Handle(requestId, [this, requestId](Call& call) {
+    const int asked = call.body.value("type", 0);
+    const auto& byType = _typedHandlers[requestId];
+    const auto found = byType.find(asked);
+    return found == byType.end() ? throw Error("request {} has no type {}", requestId, asked) : found->second(call);
+  });
+}
+
 int64_t GameRules::Now() const {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::seconds>(now).count() + _clockShift;

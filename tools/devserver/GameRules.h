@@ -64,6 +64,8 @@ class GameRules {
   /// The tables of the game's content pack.
   const cfg::Tables& Tables() const { return _tables; }
   void Handle(int requestId, Handler handler);
+  /// For a request whose body's "type" says which of several things it asks for.
+  void HandleType(int requestId, int type, Handler handler);
   /// Unix seconds, moved by the "clock" control.
   int64_t Now() const;
 
@@ -104,6 +106,7 @@ class GameRules {
   const cfg::Tables& _tables;
   std::filesystem::path _profile;
   std::map<int, Handler> _handlers;
+  std::map<int, std::map<int, Handler>> _typedHandlers;
   std::vector<std::string> _gameUrls;
 
   std::vector<std::weak_ptr<Client>> _clients;

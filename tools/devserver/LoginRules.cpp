@@ -5,13 +5,14 @@
 #include <fmt/format.h>
 
 #include "devserver/GameRules.h"
+#include "devserver/Goods.h"
+#include "devserver/LobbyRules.h"
 
 namespace velmarsk::devserver {
 namespace {
 
 constexpr int kLogin = 1;
 constexpr int kLoginOver = 82;
-constexpr int kItemsPush = 10402;
 constexpr int64_t kSecondsPerDay = 86'400;
 
 struct Grant {
@@ -34,11 +35,11 @@ Json ItemsOf(const PlayerProfile& profile) {
 
 /// The starter goods, as the absolute counts that the bag is to hold.
 Push StarterPush(const PlayerProfile& profile) {
-  Json items = Json::array();
+  Goods goods(profile);
   for (const Grant& grant : kStarterGoods) {
-    items.push_back({{"itemId", grant.itemId}, {"amount", profile.ItemCount(grant.itemId) + grant.amount}});
+    goods.Add(grant.itemId, grant.amount);
   }
-  return {.id = kItemsPush, .data = {{"items", items}}};
+  return *goods.ItemPush();
 }
 
 Json UserInfo(const Account& account) {
@@ -85,6 +86,9 @@ Answer LogIn(Call& call) {
       {"items", ItemsOf(profile)},
       {"talents", Json::array()},
       {"buffs", Json::array()},
+      {"advertisements", state.value("advertisements", Json::array())},
+      {"exchangeStages", Json::array()},
+      {"userIdle", PatrolOnLogin(call)},
   };
   state["lastLoginTime"] = call.now;
 

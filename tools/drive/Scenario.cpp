@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
+#include "Core/Json/Json.h"
 #include "Core/Scene/SceneStateController.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Time.h"
@@ -23,8 +26,6 @@
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "drive/Screen.h"
-#include "Core/Json/Json.h"
-#include <fmt/ranges.h>
 
 namespace velmarsk {
 namespace {
@@ -426,8 +427,8 @@ void Scenario::Server(Words& words) {
   const std::string what = words.Next("what the server is to do");
   if (what == "start") {
     _server.reset();
-    _server = std::make_unique<ServerProcess>(_player.Options().profileFolder, _player.Options().contentFolder,
-                                              words.Rest());
+    _server =
+        std::make_unique<ServerProcess>(_player.Options().profileFolder, _player.Options().contentFolder, words.Rest());
   } else if (what == "stop") {
     _server.reset();
   } else if (what == "push") {

@@ -1,17 +1,17 @@
 #include "drive/ServerProcess.h"
 
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Engine/Base/Error.h"
 #include "Engine/Base/Parse.h"
@@ -61,8 +61,9 @@ bool HasEnded(int pid, int milliseconds) {
 
 ServerProcess::ServerProcess(const std::filesystem::path& profile, const std::filesystem::path& content,
                              const std::vector<std::string>& options) {
-  std::vector<std::string> words = {ServerProgram().string(), "--profile", profile.string(), "--content",
-                                    content.string(), "--list-port", "0", "--game-ports", "0,0"};
+  std::vector<std::string> words = {
+      ServerProgram().string(), "--profile", profile.string(), "--content", content.string(), "--list-port", "0",
+      "--game-ports",           "0,0"};
   words.insert(words.end(), options.begin(), options.end());
   std::vector<char*> arguments;
   for (std::string& word : words) {

@@ -1,0 +1,91 @@
+#include "devserver/Goods.h"
+
+#include "Data/Tables.h"
+#include "Engine/Base/Parse.h"
+
+namespace velmarsk::devserver {
+namespace {
+
+constexpr int kItemsPush = 10402;
+
+}  // namespace
+
+void Goods::Add(int id, int64_t amount) {
+  if (amount <= 0) {
+    return;
+  }
+  if (id == kGold || id == kDiamonds) {
+    _resources[id] += amount;
+    return;
+  }
+  for (auto& [itemId, count] : _items) {
+    if (itemId == id) {
+      count += static_cast<int>(amount);
+      return;
+    }
+  }
+  _items.emplace_back(id, static_cast<int>(amount));
+}
+
+void Goods::AddReward(const cfg::Tables& tables, int rewardId) {
+  const std::string& content = tables.TbReward[rewardId].Content;
+  size_t start = 0;
+  while (start < content.size()) {
+    const size_t end = std::min(content.find(',', start), content.size());
+    const std::string_view entry = std::string_view(content).substr(start, end - start);
+    const size_t bar = entry.find('|');
+    if (bar != std::string_view::npos) {
+      Add(Parse<int>(entry.substr(0, bar)), Parse<int64_t>(entry.substr(bar + 1)));
+    }
+    start = end + 1;
+  }
+}
+
+bool Goods::IsEmpty() const {
+  return _resources.empty() && _items.empty();
+}
+
+Json Goods::Reward() const {
+  Json resource = Json::object();
+  for (const auto& [id, amount] : _resources) {
+    resource[std::to_string(id)] = amount;
+  }
+  Json items = Json::array();
+  for (const auto& [itemId, amount] : _items) {
+    items.push_back({{"itemId", itemId}, {"amount", amount}});
+  }
+  return {{"resource", resource}, {"items", items}};
+}
+
+std::optional<Push> Goods::ItemPush() const {
+  Json items = Json::array();
+  for (const auto& [itemId, amount] : _items) {
+    // Experience is not kept in the bag; the level and experience come with the reply.
+    if (itemId != kExperience) {
+      items.push_back({{"itemId", itemId}, {"amount", _profile.ItemCount(itemId) + amount}});
+    }
+  }
+  return items.empty() ? std::nullopt : std::optional(Push{.id = kItemsPush, .data = {{"items", items}}});
+}
+
+Json LevelExpAfter(const cfg::Tables& tables, const PlayerProfile& profile, int gained) {
+  int level = profile.level;
+  int exp = profile.exp + gained;
+  for (const cfg::PlayerLevel* row = tables.TbPlayerLevel.GetOrDefault(level);
+       row && row->NeedExp > 0 && exp >= row->NeedExp && tables.TbPlayerLevel.GetOrDefault(level + 1);
+       row = tables.TbPlayerLevel.GetOrDefault(level)) {
+    exp -= row->NeedExp;
+    ++level;
+  }
+  return {{"level", level}, {"exp", exp}};
+}
+
+const std::string& Constant(const cfg::Tables& tables, int id) {
+  return tables.TbDataConfig[id].Value;
+}
+
+int IntConstant(const cfg::Tables& tables, int id) {
+  return Parse<int>(Constant(tables, id));
+}
+
+}  // namespace velmarsk::devserver

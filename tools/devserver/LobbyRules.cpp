@@ -1,0 +1,251 @@
+#include "devserver/LobbyRules.h"
+
+#include <algorithm>
+
+#include "Data/Tables.h"
+#include "Engine/Base/Error.h"
+#include "Engine/Base/Parse.h"
+#include "devserver/Goods.h"
+
+namespace velmarsk::devserver {
+namespace {
+
+constexpr int kChapterState = 400;
+constexpr int kChapterReward = 890;
+constexpr int kDailyBox = 1809;
+constexpr int kPatrol = 1807;
+constexpr int kQuickPatrol = 1808;
+constexpr int kFreeGift = 819;
+constexpr int kQuickPatrolByAd = 6;
+
+constexpr int kChapterBattles = 1;
+constexpr int kGoldBattles = 3;
+constexpr int kDailyBattles = 4;
+
+constexpr int kGoldTriesConfig = 901;
+constexpr int kDailyBoxesConfig = 904;
+constexpr int kLongestPatrolConfig = 202;
+constexpr int kQuickPatrolConfig = 203;
+constexpr int kPatrolAdsConfig = 204;
+constexpr int kQuickPatrolCostsConfig = 205;
+
+constexpr int64_t kSecondsPerDay = 86'400;
+constexpr int64_t kShortestPatrol = 600;
+constexpr int kDailyDifficulties = 3;
+
+int64_t Today(const Call& call) {
+  return call.now / kSecondsPerDay;
+}
+
+/// The member of the account's state that is counted afresh each day, made or renewed as needed.
+Json& DailyState(Call& call, const char* name, const Json& fresh) {
+  Json& state = call.account.state;
+  if (!state.contains(name) || state[name].value("day", int64_t{-1}) != Today(call)) {
+    Json renewed = state.contains(name) ? state[name] : fresh;
+    for (const auto& [key, value] : fresh.items()) {
+      if (key != "maxPassDiff") {
+        renewed[key] = value;  // What a day counts starts again; what has been won stays.
+      }
+    }
+    renewed["day"] = Today(call);
+    state[name] = renewed;
+  }
+  return state[name];
+}
+
+Json DailyRecord(Call& call) {
+  const Json fresh = {{"maxPassDiff", 1}, {"receivedReward", Json::array({0, 0, 0})}};
+  const Json& daily = DailyState(call, "daily", fresh);
+  return {{"maxPassDiff", daily["maxPassDiff"]}, {"receivedReward", daily["receivedReward"]}};
+}
+
+std::vector<int> Parts(const std::string& text, char separator) {
+  std::vector<int> parts;
+  size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    parts.push_back(Parse<int>(std::string_view(text).substr(start, end - start)));
+    start = end + 1;
+  }
+  return parts;
+}
+
+Answer ChapterState(Call& call, const cfg::Tables& tables) {
+  switch (call.body.value("battleType", 0)) {
+    case kChapterBattles:
+      return {.data = {{"battleLevelMain",
+                        {{"battleId", call.profile.chapter},
+                         {"levelReward", call.account.state.value("chapterRewards", Json::array())}}}}};
+    case kGoldBattles: {
+      const Json& gold = DailyState(call, "goldChallenge", {{"num", 0}});
+      return {.data = {{"battleGold", Json{{"num", gold["num"]}}.dump()}}};
+    }
+    case kDailyBattles: {
+      const auto rows = tables.TBPlaychallengeDaily.DataList();
+      if (rows.empty()) {
+        throw Error("there is no daily challenge");
+      }
+      const auto index = static_cast<size_t>(Today(call) % static_cast<int64_t>(rows.size()));
+      return {.data = {{"todayBattleId", rows[index].Id}, {"battleDaily", DailyRecord(call)}}};
+    }
+    default:
+      throw Error("no battles of type {}", call.body.value("battleType", 0));
+  }
+}
+
+Answer ClaimChapter(Call& call, const cfg::Tables& tables) {
+  const int chapter = call.body.at("battleId").get<int>();
+  Json& claimed = call.account.state["chapterRewards"];
+  if (!claimed.is_array()) {
+    claimed = Json::array();
+  }
+  const bool isClaimed = std::ranges::find(claimed, Json(chapter)) != claimed.end();
+  // Only a chapter that has been won, once.
+  if (isClaimed || chapter < 1 || chapter >= call.profile.chapter) {
+    return {.status = 4};
+  }
+  Goods goods(call.profile);
+  const std::vector<int> boxes = Parts(tables.TBPlayLevelMain[chapter].ChapterReward, '|');
+  if (!boxes.empty()) {
+    goods.AddReward(tables, boxes.front());
+  }
+  claimed.push_back(chapter);
+  Answer answer{.data = {{"reward", goods.Reward()},
+                         {"battleLevelMain", {{"battleId", call.profile.chapter}, {"levelReward", claimed}}}}};
+  if (auto push = goods.ItemPush()) {
+    answer.before.push_back(*push);
+  }
+  return answer;
+}
+
+Answer ClaimDailyBox(Call& call, const cfg::Tables& tables) {
+  const Json& asked = call.body.at("diffIds");
+  if (!asked.is_array() || asked.size() != 1) {
+    throw Error("one difficulty at a time");
+  }
+  const int difficulty = asked[0].get<int>();
+  DailyRecord(call);
+  Json& daily = call.account.state["daily"];
+  if (difficulty < 1 || difficulty > kDailyDifficulties || difficulty > daily["maxPassDiff"].get<int>() ||
+      daily["receivedReward"][difficulty - 1] != 0) {
+    return {.status = 4};
+  }
+  const std::vector<int> boxes = Parts(Constant(tables, kDailyBoxesConfig), '|');
+  Goods goods(call.profile);
+  goods.AddReward(tables, boxes.at(static_cast<size_t>(difficulty - 1)));
+  daily["receivedReward"][difficulty - 1] = 1;
+  Answer answer{.data = {{"reward", goods.Reward()}, {"battleDaily", DailyRecord(call)}}};
+  if (auto push = goods.ItemPush()) {
+    answer.before.push_back(*push);
+  }
+  return answer;
+}
+
+/// The patrol's earnings for so many seconds at the current chapter's rates; `byTens` earns gold and experience by the
+/// ten minutes, as the patrol window estimates them, and the rest by the hour.
+Answer PatrolReward(Call& call, const cfg::Tables& tables, int64_t seconds, bool byTens) {
+  const cfg::BattleLevelMainIdle& rates = tables.TbBattleLevelMainIdle[call.profile.chapter];
+  const auto rate = [](const std::string& cell) {
+    const size_t bar = cell.find('|');
+    return bar == std::string::npos ? std::pair{Goods::kExperience, Parse<float>(cell)}
+                                    : std::pair{Parse<int>(cell.substr(0, bar)), Parse<float>(cell.substr(bar + 1))};
+  };
+  const int64_t hours = seconds / 3600;
+  const float goldHours = byTens ? static_cast<float>(seconds / kShortestPatrol) / 6 : static_cast<float>(hours);
+  Goods goods(call.profile);
+  const auto [goldId, goldRate] = rate(rates.IdleGold);
+  goods.Add(goldId, static_cast<int64_t>(goldRate * goldHours));
+  const int exp = static_cast<int>(static_cast<float>(rates.IdleExp) * goldHours);
+  for (const std::string* cell : {&rates.IdleDna, &rates.IdlePaper, &rates.IdleEqu}) {
+    const auto [id, perHour] = rate(*cell);
+    goods.Add(id, static_cast<int64_t>(perHour * static_cast<float>(hours)));
+  }
+  Answer answer{
+      .data = {{"reward", goods.Reward()}, {"exp", exp}, {"levelExp", LevelExpAfter(tables, call.profile, exp)}}};
+  if (auto push = goods.ItemPush()) {
+    answer.before.push_back(*push);
+  }
+  return answer;
+}
+
+Json& PatrolState(Call& call) {
+  Json& state = call.account.state;
+  if (!state.contains("userIdle")) {
+    state["userIdle"] = {{"lastReceiveTime", state.value("regTime", call.now)}, {"quickTimes", 0}};
+  }
+  Json& idle = state["userIdle"];
+  if (idle.value("day", int64_t{-1}) != Today(call)) {
+    idle["quickTimes"] = 0;
+    idle["day"] = Today(call);
+  }
+  return idle;
+}
+
+Json PatrolRecord(const Json& idle) {
+  return {{"lastReceiveTime", idle["lastReceiveTime"]}, {"quickTimes", idle["quickTimes"]},
+          {"goldTime", idle["lastReceiveTime"]},        {"expTime", idle["lastReceiveTime"]},
+          {"dnaTime", idle["lastReceiveTime"]},         {"paperTime", idle["lastReceiveTime"]},
+          {"equTime", idle["lastReceiveTime"]}};
+}
+
+Answer ClaimPatrol(Call& call, const cfg::Tables& tables) {
+  Json& idle = PatrolState(call);
+  const int64_t away = call.now - idle["lastReceiveTime"].get<int64_t>();
+  if (away < kShortestPatrol) {
+    return {.status = 4};
+  }
+  Answer answer = PatrolReward(call, tables, std::min<int64_t>(away, IntConstant(tables, kLongestPatrolConfig)), true);
+  idle["lastReceiveTime"] = call.now;
+  answer.data["userIdle"] = PatrolRecord(idle);
+  return answer;
+}
+
+Answer QuickPatrol(Call& call, const cfg::Tables& tables) {
+  Json& idle = PatrolState(call);
+  // One energy price for each quick patrol of the day.
+  const size_t allowed = Parts(Constant(tables, kQuickPatrolCostsConfig), '|').size();
+  if (idle["quickTimes"].get<size_t>() >= allowed) {
+    return {.status = 4};
+  }
+  idle["quickTimes"] = idle["quickTimes"].get<int>() + 1;
+  return PatrolReward(call, tables, IntConstant(tables, kQuickPatrolConfig), false);
+}
+
+Answer QuickPatrolByAd(Call& call, const cfg::Tables& tables) {
+  Json& ads = call.account.state["advertisements"];
+  if (!ads.is_array()) {
+    ads = Json::array();
+  }
+  auto record = std::ranges::find_if(ads, [](const Json& ad) { return ad.value("type", 0) == kQuickPatrolByAd; });
+  if (record == ads.end()) {
+    ads.push_back({{"type", kQuickPatrolByAd}, {"key", 0}, {"frequency", 0}, {"receiveTime", 0}});
+    record = std::prev(ads.end());
+  }
+  if ((*record)["receiveTime"].get<int64_t>() / kSecondsPerDay != Today(call)) {
+    (*record)["frequency"] = 0;
+  }
+  if ((*record)["frequency"].get<int>() >= IntConstant(tables, kPatrolAdsConfig)) {
+    return {.status = 4};
+  }
+  (*record)["frequency"] = (*record)["frequency"].get<int>() + 1;
+  (*record)["receiveTime"] = call.now;
+  return PatrolReward(call, tables, IntConstant(tables, kQuickPatrolConfig), false);
+}
+
+}  // namespace
+
+Json PatrolOnLogin(Call& call) {
+  return PatrolRecord(PatrolState(call));
+}
+
+void AddLobbyRules(GameRules& rules) {
+  const cfg::Tables& tables = rules.Tables();
+  rules.Handle(kChapterState, [&tables](Call& call) { return ChapterState(call, tables); });
+  rules.Handle(kChapterReward, [&tables](Call& call) { return ClaimChapter(call, tables); });
+  rules.Handle(kDailyBox, [&tables](Call& call) { return ClaimDailyBox(call, tables); });
+  rules.Handle(kPatrol, [&tables](Call& call) { return ClaimPatrol(call, tables); });
+  rules.Handle(kQuickPatrol, [&tables](Call& call) { return QuickPatrol(call, tables); });
+  rules.HandleType(kFreeGift, kQuickPatrolByAd, [&tables](Call& call) { return QuickPatrolByAd(call, tables); });
+}
+
+}  // namespace velmarsk::devserver
