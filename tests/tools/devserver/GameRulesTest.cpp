@@ -1,11 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "Core/Util/SystemUtils.h"
-#include "Data/Tables.h"
-#include "Engine/Base/Files.h"
-#include "devserver/Client.h"
-#include "devserver/GameRules.h"
-#include "devserver/LoginRules.h"
+#include "DevServerTest.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -15,60 +9,15 @@ using ::testing::IsEmpty;
 
 constexpr int kCounted = 5000;
 
-class FakeClient : public Client {
- public:
-  void Send(std::string text) override { sent.push_back(Json::parse(text)); }
-  void Cut() override { isCut = true; }
-
-  /// What has come since the last call, each as its id and status: "1 s0", or "10402" for a push.
-  std::vector<std::string> Take() {
-    std::vector<std::string> taken;
-    for (const Json& packet : std::exchange(sent, {})) {
-      taken.push_back(packet.contains("s") ? fmt::format("{} s{}", packet["c"].get<int>(), packet["s"].get<int>())
-                                           : std::to_string(packet["c"].get<int>()));
-    }
-    return taken;
-  }
-
-  std::vector<Json> sent;
-  bool isCut = false;
-};
-
-const cfg::Tables& PackTables() {
-  static const cfg::Tables tables([](const std::string& path) -> std::optional<std::string> {
-    const std::filesystem::path file = std::filesystem::path(BUILT_PACK) / path;
-    return std::filesystem::exists(file) ? std::optional(ReadFile(file)) : std::nullopt;
-  });
-  return tables;
-}
-
-class GameRulesTest : public ::testing::Test {
+class GameRulesTest : public DevServerTest {
  protected:
   GameRulesTest() {
-    AddLoginRules(rules);
     rules.Handle(kCounted, [this](Call& call) {
       ++applied;
       return Answer{.data = {{"times", applied}, {"filler", call.body.value("filler", "")}}};
     });
   }
 
-  std::shared_ptr<FakeClient> Connect() {
-    auto client = std::make_shared<FakeClient>();
-    rules.Open(client);
-    return client;
-  }
-
-  void Request(FakeClient& client, int id, int sequence, Json body = Json::object()) {
-    rules.Take(client, Json{{"c", id}, {"o", std::to_string(sequence)}, {"p", body}}.dump());
-  }
-
-  void LogIn(FakeClient& client, int sequence, const std::string& deviceId = "device-1") {
-    Request(client, 1, sequence, {{"deviceId", deviceId}});
-  }
-
-  TemporaryFolder folder;
-  Accounts accounts{folder.Path() / "accounts.json"};
-  GameRules rules{accounts, PackTables(), folder.Path()};
   int applied = 0;
 };
 

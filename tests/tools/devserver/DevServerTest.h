@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Engine/Base/Files.h"
+#include "Engine/Storage/Preferences.h"
+#include "devserver/Accounts.h"
+#include "devserver/Client.h"
+#include "devserver/GameRules.h"
+
+namespace velmarsk::devserver {
+
+/// A connection that keeps what the server sends it.
+class FakeClient : public Client {
+ public:
+  void Send(std::string text) override { sent.push_back(Json::parse(text)); }
+  void Cut() override { isCut = true; }
+
+  /// What has come since the last call, each as its id and status: "1 s0", or "10402" for a push.
+  std::vector<std::string> Take();
+  /// The data of the last packet, parsed.
+  Json LastData() const;
+
+  std::vector<Json> sent;
+  bool isCut = false;
+};
+
+/// The server's rules on the built pack, with accounts and a save of their own.
+class DevServerTest : public ::testing::Test {
+ protected:
+  DevServerTest();
+
+  std::shared_ptr<FakeClient> Connect();
+  void Request(FakeClient& client, int id, int sequence, Json body = Json::object());
+  void LogIn(FakeClient& client, int sequence, const std::string& deviceId = "device-1");
+  /// Writes a value of the offline player's save, as the game would.
+  void Save(std::string_view key, Preferences::Value value);
+
+  TemporaryFolder folder;
+  Accounts accounts{folder.Path() / "accounts.json"};
+  GameRules rules;
+};
+
+}  // namespace velmarsk::devserver
