@@ -48,6 +48,8 @@ struct Call {
 };
 
 using Handler = std::function<Answer(Call&)>;
+/// Adds a feature's members to the login's data.
+using LoginPart = std::function<void(Call&, Json& data)>;
 
 /// The game server's side of the protocol: reads requests, answers them from the tables and the accounts, and does what
 /// a scenario asks through the controls. A request that is sent again, with the same sequence number in the same run of
@@ -66,6 +68,9 @@ class GameRules {
   void Handle(int requestId, Handler handler);
   /// For a request whose body's "type" says which of several things it asks for.
   void HandleType(int requestId, int type, Handler handler);
+  /// Each feature adds what the login brings of it.
+  void AddLoginPart(LoginPart part) { _loginParts.push_back(std::move(part)); }
+  const std::vector<LoginPart>& LoginParts() const { return _loginParts; }
   /// Unix seconds, moved by the "clock" control.
   int64_t Now() const;
 
@@ -108,6 +113,7 @@ class GameRules {
   std::map<int, Handler> _handlers;
   std::map<int, std::map<int, Handler>> _typedHandlers;
   std::vector<std::string> _gameUrls;
+  std::vector<LoginPart> _loginParts;
 
   std::vector<std::weak_ptr<Client>> _clients;
   std::map<std::string, Run> _runs;

@@ -234,12 +234,9 @@ Answer QuickPatrolByAd(Call& call, const cfg::Tables& tables) {
 
 }  // namespace
 
-Json PatrolOnLogin(Call& call) {
-  return PatrolRecord(PatrolState(call));
-}
-
 void AddLobbyRules(GameRules& rules) {
   const cfg::Tables& tables = rules.Tables();
+  rules.AddLoginPart([](Call& call, Json& data) { data["userIdle"] = PatrolRecord(PatrolState(call)); });
   rules.Handle(kChapterState, [&tables](Call& call) { return ChapterState(call, tables); });
   rules.Handle(kChapterReward, [&tables](Call& call) { return ClaimChapter(call, tables); });
   rules.Handle(kDailyBox, [&tables](Call& call) { return ClaimDailyBox(call, tables); });

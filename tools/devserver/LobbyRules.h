@@ -1,17 +1,11 @@
 #pragma once
 
-#include "Core/Json/Json.h"
-
 namespace velmarsk::devserver {
 
 class GameRules;
-struct Call;
 
 /// The lobby's requests: the chapter state and its reward track (400, 890), the daily challenge's boxes (1809) and the
 /// idle patrol with its quick forms (1807, 1808, and 819 type 6).
 void AddLobbyRules(GameRules& rules);
-
-/// The patrol record that the login brings.
-Json PatrolOnLogin(Call& call);
 
 }  // namespace velmarsk::devserver

@@ -4,9 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "devserver/BattleRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
 #include "devserver/LobbyRules.h"
+#include "devserver/ProgressRules.h"
+#include "devserver/StoreRules.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -54,7 +57,7 @@ Json UserInfo(const Account& account) {
   };
 }
 
-Answer LogIn(Call& call) {
+Answer LogIn(Call& call, const GameRules& rules) {
   Account& account = call.account;
   Json& state = account.state;
   if (!state.contains("regTime")) {
@@ -88,8 +91,10 @@ Answer LogIn(Call& call) {
       {"buffs", Json::array()},
       {"advertisements", state.value("advertisements", Json::array())},
       {"exchangeStages", Json::array()},
-      {"userIdle", PatrolOnLogin(call)},
   };
+  for (const LoginPart& part : rules.LoginParts()) {
+    part(call, data);
+  }
   state["lastLoginTime"] = call.now;
 
   Answer answer{.data = std::move(data)};
@@ -102,8 +107,16 @@ Answer LogIn(Call& call) {
 }  // namespace
 
 void AddLoginRules(GameRules& rules) {
-  rules.Handle(kLogin, LogIn);
+  rules.Handle(kLogin, [&rules](Call& call) { return LogIn(call, rules); });
   rules.Handle(kLoginOver, [](Call&) { return Answer{}; });
+}
+
+void AddAllRules(GameRules& rules) {
+  AddLoginRules(rules);
+  AddLobbyRules(rules);
+  AddStoreRules(rules);
+  AddProgressRules(rules);
+  AddBattleRules(rules);
 }
 
 }  // namespace velmarsk::devserver

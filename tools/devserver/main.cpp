@@ -9,7 +9,6 @@
 #include "Entry/GameOptions.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameRules.h"
-#include "devserver/LobbyRules.h"
 #include "devserver/LoginRules.h"
 #include "devserver/Network.h"
 
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
     });
     velmarsk::devserver::Accounts accounts(state);
     velmarsk::devserver::GameRules rules(accounts, tables, profile);
-    velmarsk::devserver::AddLoginRules(rules);
-    velmarsk::devserver::AddLobbyRules(rules);
+    velmarsk::devserver::AddAllRules(rules);
 
     velmarsk::devserver::Network network(rules, ports);
     std::cout << network.Banner() << std::endl;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Core/Util/SystemUtils.h"
 #include "Data/Tables.h"
-#include "devserver/LobbyRules.h"
 #include "devserver/LoginRules.h"
 
 namespace velmarsk::devserver {
@@ -18,6 +18,14 @@ const cfg::Tables& PackTables() {
 }
 
 }  // namespace
+
+void FakeClient::Send(std::string text) {
+  Json packet = Json::parse(text);
+  if (packet.value("p", 0) == 1) {
+    packet["d"] = SystemUtils::DecompressGzipBase64(packet["d"].get<std::string>());
+  }
+  sent.push_back(std::move(packet));
+}
 
 std::vector<std::string> FakeClient::Take() {
   std::vector<std::string> taken;
@@ -34,8 +42,7 @@ Json FakeClient::LastData() const {
 }
 
 DevServerTest::DevServerTest() : rules(accounts, PackTables(), folder.Path()) {
-  AddLoginRules(rules);
-  AddLobbyRules(rules);
+  AddAllRules(rules);
 }
 
 std::shared_ptr<FakeClient> DevServerTest::Connect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Engine/Base/Files.h"
@@ -10,10 +11,10 @@
 
 namespace velmarsk::devserver {
 
-/// A connection that keeps what the server sends it.
+/// A connection that keeps what the server sends it, with compressed data unpacked ("p" still says that it was).
 class FakeClient : public Client {
  public:
-  void Send(std::string text) override { sent.push_back(Json::parse(text)); }
+  void Send(std::string text) override;
   void Cut() override { isCut = true; }
 
   /// What has come since the last call, each as its id and status: "1 s0", or "10402" for a push.

@@ -1,4 +1,3 @@
-#include "Core/Util/SystemUtils.h"
 #include "DevServerTest.h"
 
 namespace velmarsk::devserver {
@@ -101,7 +100,7 @@ TEST_F(GameRulesTest, LargeRepliesGoCompressedAndStrangersAreTurnedAway) {
   Request(*client, kCounted, 3, {{"filler", std::string(2000, 'x')}});
   const Json& reply = client->sent.back();
   EXPECT_EQ(reply["p"], 1);
-  const Json data = Json::parse(SystemUtils::DecompressGzipBase64(reply["d"].get<std::string>()));
+  const Json data = client->LastData();
   EXPECT_EQ(data["filler"].get<std::string>().size(), 2000u);
   client->Take();
 
