@@ -31,6 +31,10 @@ struct DeathCase {
   const UIDataInfo* window;
 };
 
+void PrintTo(const DeathCase& death, std::ostream* out) {
+  *out << "level " << death.level;
+}
+
 class BattleDeathTest : public BattleLifeTest, public ::testing::WithParamInterface<DeathCase> {};
 
 // With a revive from the server, only the first level refuses it.

@@ -36,6 +36,10 @@ struct Placement {
   float minX;
 };
 
+void PrintTo(const Placement& placement, std::ostream* out) {
+  *out << "scale " << placement.scale;
+}
+
 class ArenaPlacementTest : public ArenaTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(ArenaPlacementTest, TheArenaIsPlacedByItsFirstRendererAndTheCameraTakesItsHeight) {

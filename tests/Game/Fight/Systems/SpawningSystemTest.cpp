@@ -73,6 +73,10 @@ struct Cadence {
   int spawns;
 };
 
+void PrintTo(const Cadence& cadence, std::ostream* out) {
+  *out << cadence.duration << " s at speed " << cadence.speed << ", skip " << cadence.skipChance;
+}
+
 class SpawningCadenceTest : public SpawningSystemTest, public ::testing::WithParamInterface<Cadence> {};
 
 TEST_P(SpawningCadenceTest, AnEntryActsOnTheTicksOfItsSpeedUntilItsDurationEnds) {

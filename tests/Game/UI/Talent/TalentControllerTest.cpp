@@ -62,6 +62,10 @@ struct StoredProgress {
   int extraRow;
 };
 
+void PrintTo(const StoredProgress& stored, std::ostream* out) {
+  *out << (stored.main ? stored.main : "nothing stored");
+}
+
 // The small table has main rows 1 to 3, and extra talents on rows 1 and 3.
 constexpr int kDone = TalentController::kFinished;
 constexpr StoredProgress kStoredProgress[] = {

@@ -163,6 +163,10 @@ struct OpeningCase {
   int lowest;
 };
 
+void PrintTo(const OpeningCase& opening, std::ostream* out) {
+  *out << "main row " << opening.mainRow;
+}
+
 constexpr int kAtTheEnd = -1;
 
 class TalentListOpeningTest : public TalentPageTest, public ::testing::WithParamInterface<OpeningCase> {};
@@ -243,6 +247,11 @@ struct TipsCase {
   /// Of a tap on the unlock button; none when it unlocks.
   const char* warning;
 };
+
+void PrintTo(const TipsCase& tapped, std::ostream* out) {
+  *out << "row " << tapped.item << (tapped.kind == ItemTalentBase::kLeft ? " left" : " right") << " at level "
+       << tapped.level;
+}
 
 class TalentTipsTest : public TalentPageTest, public ::testing::WithParamInterface<TipsCase> {};
 
