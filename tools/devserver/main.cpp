@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     std::cout << network.Banner() << std::endl;
     network.Run();
     return EXIT_SUCCESS;
-  } catch (const CLI::Error& error) {
-    return commandLine.exit(error);
+  } catch (const CLI::Success& help) {
+    return commandLine.exit(help);
   } catch (const std::exception& error) {
     fmt::print(stderr, "velmarsk-devserver: {}\n", error.what());
     return EXIT_FAILURE;
