@@ -27,11 +27,11 @@ LoginOptions& PendingLoginOptions() {
 }
 
 std::string CheckServer(const std::string& url) {
-  return WebSocketAddress::Read(url) ? "" : "is no ws:// or wss:// address";
+  return WebSocketAddress::Read(url) ? "" : url + " is no ws:// or wss:// address";
 }
 
 std::string CheckServerList(const std::string& url) {
-  return url.starts_with("http://") || url.starts_with("https://") ? "" : "is no http:// or https:// address";
+  return url.starts_with("http://") || url.starts_with("https://") ? "" : url + " is no http:// or https:// address";
 }
 
 }  // namespace
