@@ -27,8 +27,8 @@ Json DataObject(const ISocketPack& pack) {
   return data.is_object() ? data : throw Error("the login's reply carries no object");
 }
 
-/// Like GameTool::ConvertJObjectToClass, but a member that does not fit its field is logged and leaves the field at its
-/// default: the models that read it keep what they had, and the others still get their part.
+/// Like GameTool::ConvertJObjectToClass, but a member that does not fit its field is logged and read as though it were
+/// missing, so that the rest of the login still reaches the models.
 TServerDataLogin ReadLogin(const Json& data) {
   TServerDataLogin login;
   ForEachField(login, [&]<class Field>(const char* name, Field& field) {
