@@ -1,6 +1,7 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Storage/LocalStorage.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Base/Host.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -97,6 +98,13 @@ TEST_F(DevLoginOptionsTest, AResetEmptiesBothFieldsAndChoosesNoHost) {
   TapLogin();
   EXPECT_THAT(confirmed, IsEmpty());
   EXPECT_TRUE(panel);
+}
+
+TEST_F(DevLoginOptionsTest, InTheEditorThePanelComesUpWithTheFirstHostChosen) {
+  Host::Instance().isEditor = true;
+  Open();
+  EXPECT_EQ(Buttons(), "Test1- Test2 ");
+  EXPECT_EQ(panel->InputServerId->GetText(), "1");
 }
 
 TEST_F(DevLoginOptionsTest, AHostWithoutAnAddressLeavesTheServerToItsListAndOneWithoutAnIdTakesTheFirst) {
