@@ -13,7 +13,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Entry/Entry.h"
+#include "Entry/GameOptions.h"
 #include "Game/Data/GlobalData.h"
+#include "Game/Login/LoginFlowOptions.h"
 #include "Game/Pay/IAPManager.h"
 #include "Game/Platforms/PlatformManager.h"
 #include "Game/Table/TableManager.h"
@@ -49,6 +51,17 @@ void InstallServiceWrappers() {
   RegisterComponents<TAManager, AttributionManager, PluginManager, AdManager, IAPManager>();
 }
 
+void ApplyLoginOptions(LoginOptions login) {
+  LoginFlowOptions& options = LoginFlowOptions::Instance();
+  options.DevLogin = std::move(login.devLogin);
+  if (!login.server.empty()) {
+    options.Hosts.front().Ip = std::move(login.server);
+  }
+  if (!login.serverList.empty()) {
+    options.Hosts.push_back({.Text = "List", .ServerList = std::move(login.serverList)});
+  }
+}
+
 }  // namespace
 
 void GameApplication::InstallGame() {
@@ -62,6 +75,7 @@ void GameApplication::InstallGame() {
 
 GameApplication::GameApplication(const ApplicationOptions& options) : Application(options) {
   InstallGame();
+  ApplyLoginOptions(TakeLoginOptions());
   if (!Assets::Load<Template>("Scenes/Boot")) {
     throw Error("{} is not a content pack: it has no boot scene", options.contentFolder.string());
   }

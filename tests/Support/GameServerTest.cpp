@@ -1,5 +1,7 @@
 #include "Support/GameServerTest.h"
 
+#include <set>
+
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
@@ -34,10 +36,16 @@ class MarkingRegister : public ResponseRegister {
   int& _marks;
 };
 
+/// Each once: a login of the same account sends the waiting ones again.
 int CountMarkers(const std::vector<std::string>& messages) {
-  return static_cast<int>(std::ranges::count_if(messages, [](const std::string& message) {
-    return Json::parse(message)["c"] == static_cast<int>(kMarkerRequest);
-  }));
+  std::set<std::string> markers;
+  for (const std::string& message : messages) {
+    const Json pack = Json::parse(message);
+    if (pack["c"] == static_cast<int>(kMarkerRequest)) {
+      markers.insert(pack["o"].get<std::string>());
+    }
+  }
+  return static_cast<int>(markers.size());
 }
 
 }  // namespace

@@ -126,4 +126,8 @@ inline constexpr std::string_view SIMULATE_FINISH = "SIMULATE_FINISH";
 inline constexpr std::string_view BATTLE_MONSTER_COUNT_CHANGE = "BATTLE_MONSTER_COUNT_CHANGE";
 inline constexpr std::string_view BATTLE_BOSS_DEBUT = "BATTLE_BOSS_DEBUT";
 
+// How a developer's login to the game server failed
+inline constexpr std::string_view NET_CONNECT_FAILED = "NET_CONNECT_FAILED";  // string: the reason
+inline constexpr std::string_view LOGIN_REFUSED = "LOGIN_REFUSED";            // int: the reply's status
+
 }  // namespace velmarsk::EventId

@@ -166,6 +166,7 @@ void NetManager::OnOpen() {
 void NetManager::OnError(const std::string& reason) {
   Log::Warning("no connection to the game server: {}", reason);
   OnClosed();
+  EventCenter::Instance().Emit<std::string>(EventId::NET_CONNECT_FAILED, reason);
 }
 
 void NetManager::OnClosed() {

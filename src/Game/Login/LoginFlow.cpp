@@ -4,11 +4,14 @@
 #include "Core/Load/LoadManager.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Storage/LocalStorage.h"
+#include "Core/Timer/TimerManager.h"
 #include "Engine/Base/Host.h"
+#include "Engine/Base/Log.h"
 #include "Game/Car/CarManager.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Const/ResPath.h"
 #include "Game/Data/GlobalData.h"
+#include "Game/Login/DevLoginOptions.h"
 #include "Game/Login/LoginFlowOptions.h"
 #include "Game/Login/LoginProgress.h"
 #include "Game/Login/LoginRequest.h"
@@ -31,6 +34,8 @@ void LoginFlow::OnEnabled() {
   events.On(EventId::RESOURCE_LOAD_COMPLETE, {this, &LoginFlow::StartLoginFlow});
   events.On<LoginFlowOptionsData>(EventId::DEV_LOGIN_OK, {this, &LoginFlow::OnDevLoginOK});
   events.On<bool>(EventId::FIRST_LOGIN_SERVER_COMPLETE, {this, &LoginFlow::OnFirstLoginServerComplete});
+  events.On<std::string>(EventId::NET_CONNECT_FAILED, {this, &LoginFlow::OnConnectFailed});
+  events.On<int>(EventId::LOGIN_REFUSED, {this, &LoginFlow::OnLoginRefused});
 
   // This one stays, once, for the rest of the run: a socket that reopens in the lobby must log in too.
   events.Off(EventId::START_LOGIN, &LoginFlow::OnStartLogin);
@@ -43,11 +48,24 @@ void LoginFlow::OnDisabled() {
   events.Off(EventId::RESOURCE_LOAD_COMPLETE, {this, &LoginFlow::StartLoginFlow});
   events.Off<LoginFlowOptionsData>(EventId::DEV_LOGIN_OK, {this, &LoginFlow::OnDevLoginOK});
   events.Off<bool>(EventId::FIRST_LOGIN_SERVER_COMPLETE, {this, &LoginFlow::OnFirstLoginServerComplete});
+  events.Off<std::string>(EventId::NET_CONNECT_FAILED, {this, &LoginFlow::OnConnectFailed});
+  events.Off<int>(EventId::LOGIN_REFUSED, {this, &LoginFlow::OnLoginRefused});
 }
 
 void LoginFlow::StartLoginFlow() {
   UserModels::Load();
-  OnFirstLoginServerComplete(IsFirstLogin());
+  _isFirstLaunch = IsFirstLogin();
+  const LoginFlowOptions& options = LoginFlowOptions::Instance();
+  if (!options.DevLogin) {
+    OnFirstLoginServerComplete(_isFirstLaunch);
+    return;
+  }
+  _isWaitingForServer = true;
+  if (options.DevLogin->empty()) {
+    LoadDevLoginPanel();
+  } else {
+    DevLoginOptions::Confirm(options.host1(), *options.DevLogin);
+  }
 }
 
 bool LoginFlow::IsFirstLogin() {
@@ -60,10 +78,37 @@ bool LoginFlow::IsFirstLogin() {
 }
 
 void LoginFlow::OnFirstLoginServerComplete(bool isRegister) {
+  if (std::exchange(_hasLeft, true)) {
+    return;  // A login that came after the game went on from the device only fills in the models.
+  }
+  if (_serverWaitTimer) {
+    TimerManager::ClearTimer(*std::exchange(_serverWaitTimer, std::nullopt));
+  }
   if (isRegister) {
     CarManager::Instance().FightParam = {.CarId = kIntroCarId, .IsRegisterFight = true};
   }
   GameSceneManager::Instance().SetState(isRegister ? SceneName::Car : SceneName::Home);
+}
+
+void LoginFlow::GoOnFromDevice(const std::string& why) {
+  if (_hasLeft || !_isWaitingForServer) {
+    return;
+  }
+  // An ordinary event for a developer's server, so a warning: the connection goes on trying by itself.
+  Log::Warning("{}; playing from this device", why);
+  OnFirstLoginServerComplete(_isFirstLaunch);
+}
+
+void LoginFlow::OnConnectFailed(const std::string& reason) {
+  GoOnFromDevice(fmt::format("no connection to the game server ({})", reason));
+}
+
+void LoginFlow::OnLoginRefused(int status) {
+  GoOnFromDevice(fmt::format("the game server refused the login with status {}", status));
+}
+
+void LoginFlow::onLoginTaskError() {
+  GoOnFromDevice("the server list named no game server");
 }
 
 void LoginFlow::LoadDevLoginPanel() {
@@ -79,18 +124,29 @@ void LoginFlow::OnDevLoginOK(const LoginFlowOptionsData& choice) {
   } else {
     CreateAutoLoginTasks();
   }
+  if (_isWaitingForServer && !_serverWaitTimer && !_hasLeft) {
+    const auto giveUp = [this] {
+      _serverWaitTimer.reset();
+      GoOnFromDevice("the game server did not answer the login in time");
+    };
+    _serverWaitTimer = TimerManager::Register(kServerWaitSeconds, {this, giveUp});
+  }
   StartLoginTasks();
 }
 
 void LoginFlow::InitTaskList() {
   // The old chain's steps go with it, and so does any request that one of them waits for.
   _loginTasks = std::make_unique<TaskList>("defaultTaskName");
+  _loginTasks->OnCompleted = {this, &LoginFlow::OnLoginTaskCompleted};
+  _loginTasks->OnError = {this, &LoginFlow::onLoginTaskError};
 }
 
 void LoginFlow::CreateAutoLoginTasks() {
   InitTaskList();
   _loginTasks->Add(std::make_shared<TaskPlatformLogin>("TaskPlatformLogin"));
-  _loginTasks->Add(std::make_shared<TaskServerList>("TaskServerList"));
+  const auto serverList = std::make_shared<TaskServerList>("TaskServerList");
+  serverList->OnError = {this, &LoginFlow::onLoginTaskError};  // The chain passes on no step's error.
+  _loginTasks->Add(serverList);
   _loginTasks->Add(std::make_shared<TaskConnectServer>("TaskConnectServer"));
 }
 

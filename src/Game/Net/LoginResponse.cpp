@@ -27,6 +27,20 @@ Json DataObject(const ISocketPack& pack) {
   return data.is_object() ? data : throw Error("the login's reply carries no object");
 }
 
+/// Like GameTool::ConvertJObjectToClass, but a member that does not fit its field is logged and read as though it were
+/// missing, so that the rest of the login still reaches the models.
+TServerDataLogin ReadLogin(const Json& data) {
+  TServerDataLogin login;
+  ForEachField(login, [&]<class Field>(const char* name, Field& field) {
+    if constexpr (GameTool::kIsCopiedByName<Field>) {
+      if (const auto member = data.find(name); member != data.end()) {
+        Guard(fmt::format("the login's {}", name), [&] { field = JsonTool::Read<Field>(*member); });
+      }
+    }
+  });
+  return login;
+}
+
 }  // namespace
 
 void LoginResponse::Handler(const ISocketPack& pack) {
@@ -34,15 +48,15 @@ void LoginResponse::Handler(const ISocketPack& pack) {
   if (!onLoginFail(pack) || pack.s != LOGIN_OK) {
     return;
   }
-  const Json data = DataObject(pack);
-  TServerDataLogin login;
-  GameTool::ConvertJObjectToClass(login, data);
+  const TServerDataLogin login = ReadLogin(DataObject(pack));
 
-  // One feature's unreadable part must not keep the player from the lobby.
+  // One feature's unreadable part must not keep the player from the lobby, nor the other features from their data.
   const std::string text = pack.DataText();
   Guard("the store's login", [&] { UI::Store::StoreDataController::Instance().OnInit(text); });
-  ActivityDataController::Instance().OnInit();
-  TimerManager::SetServerTime(login.serverTime);
+  Guard("the activities' login", [] { ActivityDataController::Instance().OnInit(); });
+  if (login.serverTime > 0) {
+    TimerManager::SetServerTime(login.serverTime);
+  }
   LoginDeal(login);
 
   GlobalData& global = GlobalData::Instance();
@@ -64,14 +78,16 @@ bool LoginResponse::onLoginFail(const ISocketPack& pack) {
   NetManager& net = NetManager::Instance();
   net.SetAutoReconnectOnClose(false);
   net.Dispose();
+  EventCenter& events = EventCenter::Instance();
   if (!IsSilent(*pack.s)) {
-    EventCenter::Instance().Emit<int>(EventId::SET_LOADING_TEXT, *pack.s);
+    events.Emit<int>(EventId::SET_LOADING_TEXT, *pack.s);
   }
+  events.Emit<int>(EventId::LOGIN_REFUSED, *pack.s);
   return true;
 }
 
 void LoginResponse::LoginDeal(const TServerDataLogin& data) {
-  UserManager::Instance().UpdateData(data);
+  Guard("the player's login", [&] { UserManager::Instance().UpdateData(data); });
   const bool isRegister = !std::exchange(firstLogined, true) && data.isRegister;
   EventCenter::Instance().Emit<bool>(EventId::FIRST_LOGIN_SERVER_COMPLETE, isRegister);
   NetManager::Instance().Send(RequestId::LOGIN_OVER, nullptr, [](const ISocketPack&) {});

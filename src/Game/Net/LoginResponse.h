@@ -8,7 +8,8 @@ struct TServerDataLogin;
 
 /// Takes the server's answer to the login. A refusal closes the session for good. A success resends or drops the
 /// requests that waited, fills the player's data and the features' models from the reply, sets the server's clock,
-/// raises FIRST_LOGIN_SERVER_COMPLETE and tells the server that the login is over.
+/// raises FIRST_LOGIN_SERVER_COMPLETE and tells the server that the login is over. A part of the reply that does not
+/// read is logged and leaves its model as it was; the rest of the login goes on.
 class LoginResponse : public ResponseBase {
  public:
   /// What the reply's status says. Any status but LOGIN_OK closes the session; all but four of them, unknown ones

@@ -3,13 +3,18 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/ISocketPack.h"
+#include "Core/Storage/LocalStorage.h"
 #include "Engine/Base/Log.h"
+#include "Game/Const/ItemId.h"
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Tools/GameToolRecords.h"
 #include "Game/UI/Activity/ActivityDataController.h"
+#include "Game/UI/Equip/EquipController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/UI/Task/TaskController.h"
+#include "Game/UI/UnLock/UnLockManager.h"
+#include "Game/User/UserBuffAttributeManager.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk {
@@ -22,26 +27,76 @@ Json DataObject(const ISocketPack& pack) {
   return data.is_object() ? data : throw Error("push {} carries no object", pack.c);
 }
 
-}  // namespace
-
-void PushResponse::SignResponse::Handler(const ISocketPack& pack) {
-  ResponseBase::Handler(pack);
-  DataObject(pack);
+/// None when the push carries no data.
+template <class Record>
+std::optional<Record> DataRecord(const ISocketPack& pack) {
+  return JsonTool::DeserializeObject<Record>(pack.DataText());
 }
 
-void PushResponse::GiftResponse::Handler(const ISocketPack& pack) {
+}  // namespace
+
+void PushResponse::LevelExpResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
-  UI::Store::StoreDataController::Instance().UpdateGiftsOnSale(JsonTool::Member(DataObject(pack), "exchange"));
-  EventCenter& events = EventCenter::Instance();
-  events.Emit(EventId::GEM_GIFT_INFO_UPDATE);
-  events.Emit(EventId::CHAPTER_GIFT_INFO_UPDATE);
+  const Json data = DataObject(pack);
+  UserManager::Instance().SetServerLevelAndExp(JsonTool::MemberOr<int>(data, "level"),
+                                               JsonTool::MemberOr<int>(data, "exp"));
+}
+
+void PushResponse::ItemSingleResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  if (const auto item = DataRecord<TItem>(pack)) {
+    UserManager::Instance().UpdateItem(*item);
+  }
+}
+
+void PushResponse::ItemArrResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  if (const auto items = DataRecord<TItems>(pack)) {
+    UserManager::Instance().UpdateItemArr(*items);
+  }
+}
+
+void PushResponse::BuffSingleResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  if (const auto buff = DataRecord<TBuff>(pack)) {
+    UserBuffAttributeManager::Instance().UpdateBuff(*buff);
+  }
+}
+
+void PushResponse::BuffArrResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  if (const auto buffs = DataRecord<TBuffs>(pack)) {
+    UserBuffAttributeManager::Instance().UpdateBuffs(*buffs);
+  }
+}
+
+void PushResponse::EquipResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  if (const auto equip = DataRecord<TUserEquip>(pack)) {
+    EquipController::Instance().UpdateEquipData(*equip);
+  }
 }
 
 void PushResponse::PayGiftResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
-  if (const auto stage = JsonTool::DeserializeObject<TExchangeStage>(pack.DataText())) {
+  if (const auto stage = DataRecord<TExchangeStage>(pack)) {
     UserManager::Instance().UpdateExchangeStage(*stage);
   }
+}
+
+void PushResponse::FreeShopGiftResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  // A push without the list is one with no records.
+  if (const auto records = DataRecord<TAdvertisements>(pack)) {
+    UserManager::Instance().UpdateAdvertisementArr(records->advertisements);
+  }
+}
+
+void PushResponse::ATargetResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  TATargetResponse response;
+  GameTool::ConvertJObjectToClass(response, DataObject(pack));
+  ActivityDataController::Instance().UpdateATarget(response);
 }
 
 void PushResponse::DailyWeeklyTaskResponse::Handler(const ISocketPack& pack) {
@@ -49,11 +104,6 @@ void PushResponse::DailyWeeklyTaskResponse::Handler(const ISocketPack& pack) {
   const Json data = DataObject(pack);
   const auto quests = JsonTool::Read<std::vector<TQuestElement>>(JsonTool::Member(data, "quest"));
   TaskController::Instance().UpdateDailyWeeklyData(quests);
-}
-
-void PushResponse::DailyWeeklyChestResponse::Handler(const ISocketPack& pack) {
-  ResponseBase::Handler(pack);
-  DataObject(pack);
 }
 
 void PushResponse::AchievementResponse::Handler(const ISocketPack& pack) {
@@ -76,11 +126,61 @@ void PushResponse::AchievementResponse::Handler(const ISocketPack& pack) {
   }
 }
 
-void PushResponse::ATargetResponse::Handler(const ISocketPack& pack) {
+void PushResponse::GiftResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
-  TATargetResponse response;
-  GameTool::ConvertJObjectToClass(response, DataObject(pack));
-  ActivityDataController::Instance().UpdateATarget(response);
+  const Json data = DataObject(pack);
+  const Json& exchange = JsonTool::Member(data, "exchange");
+  // No list is an empty one: nothing is on sale.
+  UI::Store::StoreDataController::Instance().UpdateGiftsOnSale(exchange.is_null() ? Json::array() : exchange);
+  EventCenter& events = EventCenter::Instance();
+  events.Emit(EventId::GEM_GIFT_INFO_UPDATE);
+  events.Emit(EventId::CHAPTER_GIFT_INFO_UPDATE);
+}
+
+void PushResponse::FirstGetEquip::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  DataObject(pack);
+  if (!LocalStorage::GetOr(LocalStorageId::FirstGetEquip, kPerUser, false)) {
+    LocalStorage::SetStorage(LocalStorageId::FirstGetEquip, true, kPerUser);
+  }
+  UnLockManager::Instance().CheckUpdate();
+}
+
+void PushResponse::PayToServerResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  EventCenter::Instance().Emit<Json>(EventId::PAY_TO_SERVER_RESPONSE, DataObject(pack));
+}
+
+void PushResponse::PUSH_TEST::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  DataObject(pack);
+}
+
+void PushResponse::SignResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  DataObject(pack);
+}
+
+void PushResponse::SevenDayPointResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  DataObject(pack);
+}
+
+void PushResponse::DailyWeeklyChestResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  DataObject(pack);
+}
+
+void PushResponse::ResourceResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  UserManager& user = UserManager::Instance();
+  for (const TResource& resource : DataRecord<TResources>(pack).value_or(TResources()).resources) {
+    if (resource.rid == ResourceType::Diamond) {
+      user.SetDiamond(resource.amount);
+    } else if (resource.rid == ResourceType::Gold) {
+      user.SetGoldCoins(resource.amount);
+    }
+  }
 }
 
 }  // namespace velmarsk

@@ -5,17 +5,41 @@
 namespace velmarsk {
 
 /// The handlers of the server's pushes. Each hands its data to the model that owns that state; one whose data does not
-/// read throws, and the push is lost.
+/// read throws, and the push is lost. A record push with no data does nothing.
 class PushResponse {
  public:
-  /// Sign-in news, which the client has no use for.
-  class SignResponse : public ResponseBase {
+  /// The player's level and experience, as totals.
+  class LevelExpResponse : public ResponseBase {
    public:
     void Handler(const ISocketPack& pack) override;
   };
 
-  /// The chapter and gem packs on sale now. Raises GEM_GIFT_INFO_UPDATE and then CHAPTER_GIFT_INFO_UPDATE.
-  class GiftResponse : public ResponseBase {
+  /// One item's count.
+  class ItemSingleResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// Several items' counts.
+  class ItemArrResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// One permanent buff.
+  class BuffSingleResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// Several permanent buffs.
+  class BuffArrResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// One piece of equipment, new or changed.
+  class EquipResponse : public ResponseBase {
    public:
     void Handler(const ISocketPack& pack) override;
   };
@@ -26,14 +50,20 @@ class PushResponse {
     void Handler(const ISocketPack& pack) override;
   };
 
-  /// Progress of daily and weekly tasks.
-  class DailyWeeklyTaskResponse : public ResponseBase {
+  /// The ad-reward records of the free gifts.
+  class FreeShopGiftResponse : public ResponseBase {
    public:
     void Handler(const ISocketPack& pack) override;
   };
 
-  /// Point-chest news, which the client has no use for: a claim's reply brings the chests' state.
-  class DailyWeeklyChestResponse : public ResponseBase {
+  /// An activity target's progress.
+  class ATargetResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// Progress of daily and weekly tasks.
+  class DailyWeeklyTaskResponse : public ResponseBase {
    public:
     void Handler(const ISocketPack& pack) override;
   };
@@ -44,11 +74,55 @@ class PushResponse {
     void Handler(const ISocketPack& pack) override;
   };
 
-  /// An activity target's progress.
-  class ATargetResponse : public ResponseBase {
+  /// The chapter and gem packs on sale now. Raises GEM_GIFT_INFO_UPDATE and then CHAPTER_GIFT_INFO_UPDATE.
+  class GiftResponse : public ResponseBase {
    public:
     void Handler(const ISocketPack& pack) override;
   };
+
+  /// The first piece of equipment ever: it opens features.
+  class FirstGetEquip : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// The server's word on a purchase, for the store's purchase logic.
+  class PayToServerResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  // The client has no use for the news of these four; a push that is no object is still refused.
+  class PUSH_TEST : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+  class SignResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+  class SevenDayPointResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+  /// A claim's reply brings the chests' state.
+  class DailyWeeklyChestResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  // Nor of these two, whose data is not even read.
+  class DailyShopListGiftResponse : public ResponseBase {};
+  class DailyShopTimesGiftResponse : public ResponseBase {};
+
+  /// Gold and diamonds as the server counts them. Not registered: the device keeps the currencies.
+  class ResourceResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
+  /// Not registered: the device keeps the energy.
+  class EnergyResponse : public ResponseBase {};
 };
 
 }  // namespace velmarsk

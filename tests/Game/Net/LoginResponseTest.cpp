@@ -4,6 +4,7 @@
 #include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/UI/Task/TaskController.h"
+#include "Game/User/UserManager.h"
 #include "Support/GameServerTest.h"
 
 namespace velmarsk {
@@ -93,6 +94,44 @@ TEST_F(LoginResponseTest, AResendChangesNothingWhileABadPartOfTheStoreKeepsNoOne
   EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 0);
   EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
   EXPECT_THAT(TakeRequests(), ElementsAre("841 {}", "82 {}"));
+}
+
+TEST_F(LoginResponseTest, TheWaitingRequestsGoOutAgainForTheSameAccountFirstAndAreDroppedForAnother) {
+  LogIn(Login());
+  TakeRequests();
+  NetManager::Instance().Send(RequestId::GET_MAIL, {{"type", 1}});
+
+  LogIn(Login({{"isRegister", false}}));
+  EXPECT_THAT(TakeRequests(),
+              ElementsAre(R"(921 {"type":1})", R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}",
+                          R"(921 {"type":1})", R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_EQ(NetManager::Instance().CachePacks().front().sendNum, 2);
+
+  LogIn(Login({{"gameUid", "42"}}));
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_TRUE(std::ranges::none_of(NetManager::Instance().CachePacks(), [](const auto& cached) {
+    return cached.pack.c == static_cast<int>(RequestId::GET_MAIL);
+  }));
+  EXPECT_EQ(UserManager::Instance().UID, "42");
+}
+
+TEST_F(LoginResponseTest, AMalformedPartIsLoggedAndKeepsItsOldStateWhileTheRestOfTheLoginGoesOn) {
+  LogIn(Login());
+  TakeRequests();
+  ASSERT_EQ(StoreDataController::Instance().GoldItemCount(), 30);
+
+  LogIn(Login({{"shopChests", "none"},
+               {"items", {{{"itemId", 12}, {"amount", 50}}}},
+               {"serverTime", "soon"},
+               {"level", {1, 2}},
+               {"achieves", {{{"type", 1}, {"id", 102}, {"status", 0}}}}}));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("serverTime"), HasSubstr("level"), HasSubstr("shopChests")));
+  EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 30);
+  EXPECT_EQ(TimerManager::TimeNow(), 1'800'000'000) << "the clock stays where the last login set it";
+  EXPECT_EQ(TaskController::Instance().AchieveRedDot, 0);
+  EXPECT_THAT(completed, ElementsAre(true, false));
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}",  // Resent.
+                                          "841 {}", "82 {}"));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Game/Login/DevLoginOptionItemBase.h"
+
+namespace velmarsk {
+
+struct HostOption;
+
+/// A host's button: a tap chooses that host.
+class DevLoginOptionItem : public LogicOf<DevLoginOptionItemBase> {
+ public:
+  void OnBase() override;
+
+  const HostOption* Data() const { return _Data; }
+  /// Also writes the label.
+  void SetData(const HostOption& host);
+
+ private:
+  void OnClick() const;
+
+  const HostOption* _Data = nullptr;
+};
+
+}  // namespace velmarsk
