@@ -1,8 +1,13 @@
 #include "drive/Player.h"
 
+#include <chrono>
+#include <thread>
+
+#include "Core/Net/NetManager.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Net/Http.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Entry/GameOptions.h"
 #include "drive/Screen.h"
@@ -71,7 +76,16 @@ void Player::ShiftClock(int64_t milliseconds) {
 }
 
 void Player::RunFrame() {
-  Game().RunFrame(_realtime ? _pacer.WaitForFrame() : TargetFrameSeconds());
+  // The network keeps real time: while it is awaited, the virtual clock may not run ahead of it.
+  const bool awaitsNetwork = HttpTransfer::Count() > 0 || NetManager::Instance().AwaitsServer();
+  if (_realtime) {
+    Game().RunFrame(_pacer.WaitForFrame());
+    return;
+  }
+  if (awaitsNetwork) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(TargetFrameSeconds()));
+  }
+  Game().RunFrame(TargetFrameSeconds());
 }
 
 void Player::Wait(float seconds) {

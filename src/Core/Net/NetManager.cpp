@@ -85,6 +85,13 @@ void NetManager::Reconnect() {
   Connect(_host);
 }
 
+bool NetManager::AwaitsServer() const {
+  if (!_socket) {
+    return false;
+  }
+  return _socket->GetState() == WebSocket::State::Connecting || (_socket->IsOpen() && !_cachePacks.empty());
+}
+
 void NetManager::Send(RequestId id, Json body, ReplyAction success) {
   ISocketPackRequest& request = _cachePacks.emplace_back();
   request.pack.c = static_cast<int>(id);

@@ -38,6 +38,8 @@ class NetManager : public Singleton<NetManager> {
   bool IsOpen() const;
   /// Whatever its state.
   bool HasSocket() const { return _socket != nullptr; }
+  /// A connection is being made, or an open one has requests that wait for their replies.
+  bool AwaitsServer() const;
   /// Gives up after 16 attempts in a row.
   void Reconnect();
 

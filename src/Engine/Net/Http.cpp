@@ -166,10 +166,12 @@ std::string HttpResponse::Failure() const {
 
 HttpTransfer::HttpTransfer(HttpRequest request) : _exchange(std::make_shared<Exchange>(std::move(request))) {
   Registry::Get<Workers>().Start(_exchange);
+  ++_count;
 }
 
 HttpTransfer::~HttpTransfer() {
   _exchange->isCancelled = true;
+  --_count;
 }
 
 bool HttpTransfer::IsDone() const {

@@ -50,6 +50,8 @@ class HttpTransfer {
 
   bool IsDone() const;
   int64_t ReceivedBytes() const;
+  /// How many transfers exist now, done or not; on the main thread, like the transfers themselves.
+  static int Count() { return _count; }
   /// Throws unless the transfer is done.
   HttpResponse TakeResponse();
 
@@ -58,6 +60,7 @@ class HttpTransfer {
   class Workers;
 
   std::shared_ptr<Exchange> _exchange;
+  static inline int _count = 0;
 };
 
 /// Requests to await. They end on the main thread, report failure in the response instead of throwing, and are
