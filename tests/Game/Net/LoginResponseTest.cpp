@@ -34,6 +34,7 @@ class LoginResponseTest : public GameServerTest {
                   {"advertisements", Json::array()},
                   {"shopChests", Json::array()},
                   {"signIn", {{"periodSignInNum", 1}, {"periodReceivedReward", {0, 0, 0, 0, 0, 0, 0}}}},
+                  {"residentQuest", {{"1", Json::object()}, {"2", Json::object()}}},
                   {"achieves", {{{"type", 1}, {"id", 101}, {"status", 1}}}}};
     login.merge_patch(changes);
     return login;
@@ -51,7 +52,8 @@ TEST_F(LoginResponseTest, ALoginFillsTheModelsSetsTheClockAndEndsWithLoginOver) 
   EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
   EXPECT_EQ(TimerManager::TimeNow(), 1'800'000'000);
   EXPECT_THAT(completed, ElementsAre(true));
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", R"(921 {"mailType":1})",
+                                          R"(921 {"mailType":2})", "82 {}"));
 
   Answer(RequestId::ACTIVITY_DATA, {{"alist", {{{"id", 1002}, {"type", 2}, {"today", 1}}}}});
   EXPECT_TRUE(ActivityDataController::Instance().ActivityData.contains(ActivityType::ACTIVITY_SEVEN_DAY));
@@ -92,7 +94,9 @@ TEST_F(LoginResponseTest, AResendChangesNothingWhileABadPartOfTheStoreKeepsNoOne
   EXPECT_THAT(completed, ElementsAre(true));
   EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 0);
   EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
-  EXPECT_THAT(TakeRequests(), ElementsAre("841 {}", "82 {}"));
+  // The pack lists do not depend on the login's data, so they are asked for all the same.
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", R"(921 {"mailType":1})",
+                                          R"(921 {"mailType":2})", "82 {}"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace velmarsk {
 namespace {
 
+using ::testing::SizeIs;
 using UI::Store::ChapterGiftPtr;
 using UI::Store::StoreDataController;
 
@@ -57,7 +58,8 @@ class StoreDataControllerTest : public GameServerTest {
 
 TEST_F(StoreDataControllerTest, ALoginFillsTheStoreTellsTheEnergyListenersAndAsksForThePacks) {
   LogIn(Login());
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", R"(921 {"mailType":1})",
+                                          R"(921 {"mailType":2})", "82 {}"));
   std::vector<std::string> told;
   Store().OnGoldItemCountChange += {this, [&](int count) { told.push_back(fmt::format("keys {}", count)); }};
   Store().OnAdBuyTimesChange += {this, [&](int times) { told.push_back(fmt::format("ad {}", times)); }};
@@ -92,17 +94,36 @@ TEST_F(StoreDataControllerTest, ALoginFillsTheStoreTellsTheEnergyListenersAndAsk
   EXPECT_EQ(Store().ChestData[2].guaranteeCount, 3);
 }
 
-TEST_F(StoreDataControllerTest, ALoginThatLacksAPartLeavesTheStoreWhole) {
+TEST_F(StoreDataControllerTest, ALoginThatLacksAPartLeavesTheStoreWholeAndABadRecordCostsOnlyItself) {
   LogIn(Login({{"items", {{{"itemId", 12}, {"amount", 30}}}}, {"shopChests", {{{"specId", 1}}}}}));
+  TakeRequests();
   for (const char* part : {"items", "energy", "shopDaily", "shopLimit", "advertisements", "shopChests"}) {
-    const std::string error = ErrorOf([&] {
-      Store().OnInit(JsonTool::ToText(Login({{part, nullptr}, {"items", Json::array()}})));
-    });
-    EXPECT_THAT(error, HasSubstr(part));
+    Store().OnInit(JsonTool::ToText(
+        Login({{part, part == std::string_view("energy") ? Json::array() : Json()}, {"items", Json::array()}})));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(part)));
     EXPECT_EQ(Store().GoldItemCount(), 30) << part;
     EXPECT_TRUE(Store().ChestData.contains(1)) << part;
   }
-  EXPECT_THAT(ErrorOf([] { Store().OnInit(R"({"energy":[]})"); }), HasSubstr("items"));
+  // The pack lists are asked for all the same.
+  EXPECT_EQ(TakeRequests().size(), 12);
+  Store().OnInit("[1]");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no object")));
+
+  // A record that does not read, or repeats an id, is skipped with a word in the log; the rest still counts.
+  Store().OnInit(JsonTool::ToText(Login({
+      {"items", {{{"itemId", 12}, {"amount", "many"}}, {{"itemId", 11}, {"amount", 3}}}},
+      {"shopDaily", {{"refreshTime", 5}, {"goods", {4, "x", 4, 6}}}},
+      {"shopLimit", {{{"shopId", 4}, {"buyTimes", 1}}, {{"shopId", 4}, {"buyTimes", 9}}}},
+      {"advertisements", {{{"type", 3}, {"frequency", 1}}, {{"type", 3}, {"frequency", 5}}, {{"type", "?"}}}},
+      {"shopChests",
+       {{{"specId", 2}, {"guaranteeCount", 4}}, {{"specId", 2}}, {{"specId", 3}, {"lastFreeTime", "soon"}}}},
+  })));
+  EXPECT_THAT(TakeErrors(), SizeIs(8));
+  EXPECT_EQ(std::tuple(Store().GoldItemCount(), Store().SilverItemCount()), std::tuple(30, 3));
+  EXPECT_EQ(Store().DailyGiftData->infos, (OrderedMap<int, int>{{4, 1}, {6, 0}}));
+  EXPECT_EQ(Store().FreeGoldData->receiveNumFree, 1);
+  ASSERT_EQ(Store().ChestData.size(), 1);
+  EXPECT_EQ(Store().ChestData[2].guaranteeCount, 4);
 }
 
 TEST_F(StoreDataControllerTest, ThePackRepliesSortTheCardsAndMarkTheGemPacksThatGiveDouble) {
