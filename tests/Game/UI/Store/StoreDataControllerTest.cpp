@@ -170,15 +170,23 @@ TEST_F(StoreDataControllerTest, TheGiftPushRefillsTheListOnSaleInPlace) {
   EXPECT_THAT(heard, ElementsAre("GEM_GIFT_INFO_UPDATE", "CHAPTER_GIFT_INFO_UPDATE"));
 
   LogIn(Login());
-  AnswerPacks({{"exchangeConfig", {{{"id", 501}}, {{"id", 502}}}}, {"exchange", {{{"id", 501}}}}},
-              {{"exchangeConfig", {{{"id", 601}}}}, {"exchange", {{{"id", 601}, {"multiple", 2}}}}});
+  Answer(RequestId::GET_SERVER_EXCHANGE, {{"exchangeConfig", {{{"id", 601}}}}, {"exchange", Json::array()}});
+  Push(ResponseId::CHAPTER_GIFT, {{"exchange", {{{"id", 601}, {"multiple", 2}}}}});  // The chapter packs have not come.
+  EXPECT_THAT(Store().GemDouble, IsEmpty());
+
+  LogIn(Login());
+  AnswerPacks(
+      {{"exchangeConfig", {{{"id", 501}}, {{"id", 502}}, {{"id", 502}}, {"bad", 1}}}, {"exchange", {{{"id", 501}}}}},
+      {{"exchangeConfig", {{{"id", 601}}}}, {"exchange", {{{"id", 601}, {"multiple", 2}}}}});
+  EXPECT_THAT(TakeErrors(), SizeIs(2));  // The second pack 502, and the pack that is no object.
+  EXPECT_EQ(Store().ChapterGiftPayData.size(), 2);
   const auto held = Store().ChapterGiftData_CanBuy;
   Push(ResponseId::CHAPTER_GIFT, {{"exchange", {{{"id", 601}, {"multiple", 1}}, {{"id", 502}}, {{"id", 7}}}}});
   EXPECT_EQ(Ids(*held), std::vector{502});
   EXPECT_EQ(held, Store().ChapterGiftData_CanBuy);
   EXPECT_FALSE(Store().GemDouble[601]);
   EXPECT_FALSE(Store().GemDouble.contains(7));
-  EXPECT_EQ(heard.size(), 4);
+  EXPECT_EQ(heard.size(), 6);
 }
 
 TEST_F(StoreDataControllerTest, TheStagePushRecordsAPurchase) {
