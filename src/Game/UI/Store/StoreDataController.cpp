@@ -157,7 +157,9 @@ void StoreDataController::TakeLogin(std::string_view loginData) {
 
   const Json& shopDaily = Required(data, "shopDaily");
   UI::Store::DailyGiftData daily{.refreshTime = MemberOr<int64_t>(shopDaily, "refreshTime")};
-  GameTool::ForEachRecord("goods", JsonTool::Member(shopDaily, "goods"), [&](const Json& goods) {
+  // A shop without goods has none on sale.
+  const Json& goodsList = JsonTool::Member(shopDaily, "goods");
+  GameTool::ForEachRecord("goods", goodsList.is_null() ? Json::array() : goodsList, [&](const Json& goods) {
     const auto shopId = JsonTool::Read<int>(goods);
     if (daily.infos.contains(shopId)) {
       throw Error("goods {} are there twice", shopId);

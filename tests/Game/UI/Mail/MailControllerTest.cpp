@@ -1,7 +1,10 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Common/UIManager.h"
 #include "Game/UI/Mail/MailController.h"
+#include "Game/UI/MainUI/MainUIBattleBase.h"
 #include "Support/GameServerTest.h"
 #include "drive/Screen.h"
 
@@ -17,6 +20,9 @@ class MailControllerTest : public GameServerTest {
   MailControllerTest() {
     AddTable("tbreward", "Id\tContent\n3001\t1|100\n3002\t1070001|1500000000\n3003\t");
     AddTable("tbmail", "Id\tTitle\tContent\tTime\n1\tmail_title\tmail_content\t24");
+    // The player's constants and those that the main screen reads.
+    AddTable("tbdataconfig",
+             "Id\tValue\n503\t100101|60\n540\t3000|6000|9000\n801\t60\n1010\t1|200,1|400,1|650,1|1000,1|1500");
     Connect();
     EventCenter::Instance().On(EventId::MAIL_UPDATE, {this, [this] { ++updates; }});
   }
@@ -100,6 +106,19 @@ TEST_F(MailControllerTest, TheDotsWantARewardNotYetClaimed) {
     EXPECT_EQ(Mails().HasRewardToClaim(2), test.systemDot) << Json(test.system);
     EXPECT_EQ(Mails().IsShowRedPoint(), test.commonDot || test.systemDot);
   }
+}
+
+TEST_F(MailControllerTest, TheBattleTabsMenuDotFollowsTheRewardsLeftToClaim) {
+  const Ref<GameObject> screen =
+      Instantiate(Assets::Load<Template>("Prefab/UI/MainUI/MainUI"), UIManager::Instance().MainUILayer);
+  RunFrames(2);
+  const Ref<GameObject> dot = screen->GetComponentInChildren<MainUIBattleBase>(Inactive::Include)->menuRedPoint;
+  EXPECT_FALSE(dot->IsActiveSelf());
+  AnswerLists({Mail("a", 1, 3001)}, {});
+  EXPECT_TRUE(dot->IsActiveSelf());
+  Mails().GetMailReward(Mails().GetMailData(1)->front());
+  Answer(RequestId::GET_MAIL_REWARD, nullptr);
+  EXPECT_FALSE(dot->IsActiveSelf());
 }
 
 TEST_F(MailControllerTest, AClaimMarksItsMailsOnceTheReplyComesWhatEverItHolds) {
