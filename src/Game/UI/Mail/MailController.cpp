@@ -31,15 +31,10 @@ bool IsDeletable(const TMailData& mail) {
   return mail.status == kRead && (mail.rewardId == 0 || mail.rewardStatus == 1);
 }
 
-/// The parts of a mail's reward, as item id and amount. A reward that the table lacks is logged and gives none.
+/// The parts of a mail's reward, as item id and amount.
 std::vector<std::pair<int, int64_t>> RewardParts(const TMailData& mail) {
-  const cfg::RewardData* row = Tables().TbReward.GetOrDefault(mail.rewardId);
-  if (!row) {
-    Log::Error("mail {} holds reward {}, which TbReward does not know", mail.id, mail.rewardId);
-    return {};
-  }
   std::vector<std::pair<int, int64_t>> parts;
-  for (const std::vector<int>& part : GameTool::ConvertStringTo2DArray1(row->Content)) {
+  for (const std::vector<int>& part : GameTool::ConvertStringTo2DArray1(Tables().TbReward[mail.rewardId].Content)) {
     if (part.size() >= 2) {
       parts.emplace_back(part[0], part[1]);
     }
@@ -86,6 +81,10 @@ void MailController::UpdateMail(const std::vector<TMailData>& mails) {
       Log::Error("skipped mail {} of kind {}, which the mailbox has no list for", mail.id, mail.mailType);
     } else if (FindMail(mail.id)) {
       Log::Error("skipped mail {}, which the mailbox holds already", mail.id);
+    } else if (!Tables().TBMail.GetOrDefault(mail.xmlId)) {
+      Log::Error("skipped mail {}, whose template {} TBMail does not know", mail.id, mail.xmlId);
+    } else if (mail.rewardId != 0 && !Tables().TbReward.GetOrDefault(mail.rewardId)) {
+      Log::Error("skipped mail {}, whose reward {} TbReward does not know", mail.id, mail.rewardId);
     } else {
       list->push_back(mail);
     }

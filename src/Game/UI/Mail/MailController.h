@@ -31,8 +31,8 @@ class MailController : public Singleton<MailController> {
   void InitData();
   /// Asks for the list of a kind, whose reply appends its mails.
   void GetMail(int type);
-  /// Appends each mail to the list of its kind. A mail of a kind without a list, or whose id is there already, is
-  /// logged and skipped.
+  /// Appends each mail to the list of its kind. A mail of a kind without a list, whose id is there already, or whose
+  /// template or reward the tables lack, is logged and skipped.
   void UpdateMail(const std::vector<TMailData>& mails);
   void UpdateSingleMail(const TMailData& mail);
   /// In arrival order, until the mailbox sorts it. None before the first login.

@@ -67,10 +67,19 @@ TEST_F(MailControllerTest, ALoginAsksForEachKindAndTheRepliesAndPushesFillTheirL
   Mails().UpdateSingleMail(JsonTool::Read<TMailData>(Mail("early")));  // No list yet.
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 
-  AnswerLists({Mail("a"), Mail("b", 2), Mail("a"), {{"id", "c"}, {"status", "?"}}, Mail("d")},
+  Json unknownTemplate = Mail("x");
+  unknownTemplate["xmlId"] = 9;
+  AnswerLists({Mail("a"),
+               Mail("b", 2),
+               Mail("a"),
+               {{"id", "c"}, {"status", "?"}},
+               Mail("d"),
+               unknownTemplate,
+               Mail("y", 1, 9999)},
               {Mail("s", 2), Mail("t", 7)});
   EXPECT_THAT(TakeRequests(), ElementsAre(R"(921 {"mailType":1})", R"(921 {"mailType":2})"));
-  EXPECT_THAT(TakeErrors(), SizeIs(3));  // The second "a", the unreadable "c" and the unknown kind 7.
+  // The second "a", the unreadable "c", the unknown template of "x", the unknown reward of "y" and the unknown kind 7.
+  EXPECT_THAT(TakeErrors(), SizeIs(5));
   EXPECT_THAT(Ids(1), ElementsAre("a", "d"));
   EXPECT_THAT(Ids(2), ElementsAre("s", "b"));
   EXPECT_EQ(updates, 3);
