@@ -327,6 +327,19 @@ TEST_F(PackTest, EveryBulletHasItsTemplateAndHitEffect) {
   }
 }
 
+TEST_F(PackTest, EveryMailAndRankTaskHasItsTextsAndRewards) {
+  for (const cfg::Mail& mail : Tables().TBMail.DataList()) {
+    ExpectText(mail.Title);
+    ExpectText(mail.Content);
+    EXPECT_GT(mail.Time, 0) << "mail " << mail.Id;
+  }
+  for (const cfg::PlayerRank& task : Tables().TBPlayerRank.DataList()) {
+    EXPECT_FALSE(task.TaskDesc.empty()) << "rank task " << task.Id;
+    ExpectRewards(std::to_string(task.Reward));
+  }
+  ExpectRewards("1018001|1018002|1018003");  // The first-purchase gift's days.
+}
+
 }  // namespace
 }  // namespace velmarsk
 

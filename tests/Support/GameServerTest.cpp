@@ -90,6 +90,16 @@ void GameServerTest::Answer(RequestId id, const Json& data) {
   Send({{"c", id}, {"o", *request->pack.o}, {"s", 0}, {"d", data.is_null() ? data : Json(JsonTool::ToText(data))}});
 }
 
+void GameServerTest::Answer(RequestId id, const Json& body, const Json& data) {
+  const auto waiting = NetManager::Instance().CachePacks() | std::views::reverse;
+  const auto request = std::ranges::find_if(
+      waiting, [&](const auto& cached) { return cached.pack.c == static_cast<int>(id) && cached.pack.p == body; });
+  if (request == waiting.end()) {
+    throw Error("no request {} with {} waits", static_cast<int>(id), body.dump());
+  }
+  Send({{"c", id}, {"o", *request->pack.o}, {"s", 0}, {"d", data.is_null() ? data : Json(JsonTool::ToText(data))}});
+}
+
 void GameServerTest::Push(ResponseId id, const Json& data) {
   Send({{"c", id}, {"o", nullptr}, {"d", JsonTool::ToText(data)}});
 }

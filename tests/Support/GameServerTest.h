@@ -27,6 +27,8 @@ class GameServerTest : public NetworkTestOf<PlayerTest> {
   void Send(const Json& packet);
   /// Answers the latest request of this id with its status 0 and the data, null for none.
   void Answer(RequestId id, const Json& data);
+  /// The same for the latest request of this id with this body.
+  void Answer(RequestId id, const Json& body, const Json& data);
   void Push(ResponseId id, const Json& data);
 
   /// The requests that the server has got since the last call, each as its id and body: "700 {"type":101}".

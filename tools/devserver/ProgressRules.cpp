@@ -1,5 +1,6 @@
 #include "devserver/ProgressRules.h"
 
+#include <array>
 #include <set>
 
 #include <fmt/format.h>
@@ -65,10 +66,17 @@ Json NewSignIn(const cfg::Tables& tables, int64_t now) {
           {"totalRewardLoopNum", 0}};
 }
 
-/// Every mail row is sent to a new account once, as it registers.
+/// What a new account finds in its mailbox: a welcome with gifts, and word of the last upkeep.
+constexpr std::array kWelcomeMails = {1, 2};
+
 Json NewMails(const cfg::Tables& tables, int64_t now) {
   Json mails = Json::array();
-  for (const cfg::Mail& row : tables.TBMail.DataList()) {
+  for (const int id : kWelcomeMails) {
+    const cfg::Mail* found = tables.TBMail.GetOrDefault(id);
+    if (!found) {
+      continue;
+    }
+    const cfg::Mail& row = *found;
     mails.push_back({{"id", fmt::format("mail-{}", row.Id)},
                      {"mailType", row.Type},
                      {"xmlId", row.Id},

@@ -31,7 +31,8 @@ struct Mail {
   std::string Desc1;  // Unused.
   /// Text key of the body.
   std::string Content;
-  int Reward = 0;  // Unused.
+  /// What the development server attaches to this mail; the game reads a mail's reward from the mail itself.
+  int Reward = 0;
   /// Hours until the mail expires.
   int Time = 0;
 };

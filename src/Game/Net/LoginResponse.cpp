@@ -10,6 +10,8 @@
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Tools/GameToolRecords.h"
 #include "Game/UI/Activity/ActivityDataController.h"
+#include "Game/UI/Pay/FirstPayController.h"
+#include "Game/UI/Rank/RankTaskDataController.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/User/UserManager.h"
 
@@ -54,10 +56,13 @@ void LoginResponse::Handler(const ISocketPack& pack) {
   const std::string text = pack.DataText();
   Guard("the store's login", [&] { UI::Store::StoreDataController::Instance().OnInit(text); });
   Guard("the activities' login", [] { ActivityDataController::Instance().OnInit(); });
+  Guard("the first purchase's login", [] { FirstPayController::Instance().RequestFirstPayData(); });
   if (login.serverTime > 0) {
     TimerManager::SetServerTime(login.serverTime);
   }
   LoginDeal(login);
+  // After the login's own requests, so that its rank request follows them.
+  Guard("the rank tasks' login", [&] { RankTaskDataController::Instance().OnInit(text); });
 
   GlobalData& global = GlobalData::Instance();
   global.JumpServer = false;

@@ -10,6 +10,7 @@
 #include "Game/Tools/GameToolRecords.h"
 #include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/Equip/EquipController.h"
+#include "Game/UI/Mail/MailController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/UI/Task/TaskController.h"
@@ -74,6 +75,13 @@ void PushResponse::EquipResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
   if (const auto equip = DataRecord<TUserEquip>(pack)) {
     EquipController::Instance().UpdateEquipData(*equip);
+  }
+}
+
+void PushResponse::MailResponse::Handler(const ISocketPack& pack) {
+  ResponseBase::Handler(pack);
+  if (const auto mail = DataRecord<TMailData>(pack)) {
+    MailController::Instance().UpdateSingleMail(*mail);
   }
 }
 

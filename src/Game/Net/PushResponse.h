@@ -44,6 +44,12 @@ class PushResponse {
     void Handler(const ISocketPack& pack) override;
   };
 
+  /// A mail that has just arrived.
+  class MailResponse : public ResponseBase {
+   public:
+    void Handler(const ISocketPack& pack) override;
+  };
+
   /// A purchase stage of an exchange.
   class PayGiftResponse : public ResponseBase {
    public:

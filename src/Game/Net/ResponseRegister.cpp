@@ -27,6 +27,7 @@ void ResponseRegister::Regist() {
   Add(ResponseId::EQUIP_CHANGE, std::make_unique<PushResponse::EquipResponse>());
   Add(ResponseId::ATARGET_CHANGE, std::make_unique<PushResponse::ATargetResponse>());
   Add(ResponseId::SEVEN_DAY_CHALLENGE_POINT, std::make_unique<PushResponse::SevenDayPointResponse>());
+  Add(ResponseId::MAIL, std::make_unique<PushResponse::MailResponse>());
   Add(ResponseId::PAY_GIFT, std::make_unique<PushResponse::PayGiftResponse>());
   // The device keeps the currencies and the energy, so RESOURCE and ENERGY have no handler here.
 }

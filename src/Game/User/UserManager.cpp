@@ -9,6 +9,7 @@
 #include "Game/Const/ItemId.h"
 #include "Game/Pay/UserExchangeManager.h"
 #include "Game/UI/Equip/EquipController.h"
+#include "Game/UI/Mail/MailController.h"
 #include "Game/UI/Talent/TalentController.h"
 #include "Game/UI/Task/TaskController.h"
 #include "Game/User/UserItemManager.h"
@@ -78,9 +79,10 @@ void UserManager::UpdateData(const TServerDataLogin& data) {
   TaTool::PostLogin(data.deviceId);
 
   TakeServerRecords(data);
-  Guard("the login's tasks", [&] { TaskController::Instance().Init(data.signIn, data.residentQuest, data.achieves); });
+  TaskController::Instance().Init(data.signIn, data.residentQuest, data.achieves);
   TalentController::Instance().Init();
   EquipController::Instance().Init(data.userEquips, data.equipLineup);
+  MailController::Instance().InitData();
 }
 
 void UserManager::SwitchAccount(const std::string& uid) {

@@ -10,6 +10,7 @@
 namespace velmarsk {
 namespace {
 
+using ::testing::ElementsAreArray;
 using UI::Store::StoreDataController;
 
 /// A login as the server sends it, with tables just big enough for the store to read it.
@@ -35,6 +36,7 @@ class LoginResponseTest : public GameServerTest {
                   {"advertisements", Json::array()},
                   {"shopChests", Json::array()},
                   {"signIn", {{"periodSignInNum", 1}, {"periodReceivedReward", {0, 0, 0, 0, 0, 0, 0}}}},
+                  {"residentQuest", {{"1", Json::object()}, {"2", Json::object()}}},
                   {"achieves", {{{"type", 1}, {"id", 101}, {"status", 1}}}}};
     login.merge_patch(changes);
     return login;
@@ -44,6 +46,18 @@ class LoginResponseTest : public GameServerTest {
   std::vector<int> shown;
 };
 
+/// What a login asks for, in order: the store's pack lists, the activities, the first-purchase pack, the mails of each
+/// kind, the end of the login, and the rank tasks.
+const std::vector<std::string> kLoginRequests = {
+    R"(700 {"type":101})",   R"(700 {"type":0})",     "841 {}", R"(700 {"type":107})",
+    R"(921 {"mailType":1})", R"(921 {"mailType":2})", "82 {}",  R"(1707 {"type":1})"};
+
+std::vector<std::string> Twice(std::vector<std::string> requests) {
+  const std::vector<std::string> once = requests;
+  requests.insert(requests.end(), once.begin(), once.end());
+  return requests;
+}
+
 TEST_F(LoginResponseTest, ALoginFillsTheModelsSetsTheClockAndEndsWithLoginOver) {
   LogIn(Login());
   EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 30);
@@ -52,7 +66,7 @@ TEST_F(LoginResponseTest, ALoginFillsTheModelsSetsTheClockAndEndsWithLoginOver) 
   EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
   EXPECT_EQ(TimerManager::TimeNow(), 1'800'000'000);
   EXPECT_THAT(completed, ElementsAre(true));
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_THAT(TakeRequests(), ElementsAreArray(kLoginRequests));
 
   Answer(RequestId::ACTIVITY_DATA, {{"alist", {{{"id", 1002}, {"type", 2}, {"today", 1}}}}});
   EXPECT_TRUE(ActivityDataController::Instance().ActivityData.contains(ActivityType::ACTIVITY_SEVEN_DAY));
@@ -93,7 +107,8 @@ TEST_F(LoginResponseTest, AResendChangesNothingWhileABadPartOfTheStoreKeepsNoOne
   EXPECT_THAT(completed, ElementsAre(true));
   EXPECT_EQ(StoreDataController::Instance().GoldItemCount(), 0);
   EXPECT_EQ(TaskController::Instance().AchieveRedDot, 1);
-  EXPECT_THAT(TakeRequests(), ElementsAre("841 {}", "82 {}"));
+  // The pack lists do not depend on the login's data, so they are asked for all the same.
+  EXPECT_THAT(TakeRequests(), ElementsAreArray(kLoginRequests));
 }
 
 TEST_F(LoginResponseTest, TheWaitingRequestsGoOutAgainForTheSameAccountFirstAndAreDroppedForAnother) {
@@ -102,15 +117,19 @@ TEST_F(LoginResponseTest, TheWaitingRequestsGoOutAgainForTheSameAccountFirstAndA
   NetManager::Instance().Send(RequestId::GET_MAIL, {{"type", 1}});
 
   LogIn(Login({{"isRegister", false}}));
-  EXPECT_THAT(TakeRequests(),
-              ElementsAre(R"(921 {"type":1})", R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}",
-                          R"(921 {"type":1})", R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  // The request as it was sent; then all that waits goes out again in its order, the first login's unanswered
+  // requests and that one; then the new login's own.
+  std::vector<std::string> expected = {R"(921 {"type":1})"};
+  expected.insert(expected.end(), kLoginRequests.begin(), kLoginRequests.end());
+  expected.emplace_back(R"(921 {"type":1})");
+  expected.insert(expected.end(), kLoginRequests.begin(), kLoginRequests.end());
+  EXPECT_THAT(TakeRequests(), ElementsAreArray(expected));
   EXPECT_EQ(NetManager::Instance().CachePacks().front().sendNum, 2);
 
   LogIn(Login({{"gameUid", "42"}}));
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_THAT(TakeRequests(), ElementsAreArray(kLoginRequests));
   EXPECT_TRUE(std::ranges::none_of(NetManager::Instance().CachePacks(), [](const auto& cached) {
-    return cached.pack.c == static_cast<int>(RequestId::GET_MAIL);
+    return cached.pack.c == static_cast<int>(RequestId::GET_MAIL) && cached.pack.p.contains("type");
   }));
   EXPECT_EQ(UserManager::Instance().UID, "42");
 }
@@ -130,8 +149,8 @@ TEST_F(LoginResponseTest, AMalformedPartIsLoggedAndKeepsItsOldStateWhileTheRestO
   EXPECT_EQ(TimerManager::TimeNow(), 1'800'000'000) << "the clock stays where the last login set it";
   EXPECT_EQ(TaskController::Instance().AchieveRedDot, 0);
   EXPECT_THAT(completed, ElementsAre(true, false));
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}",  // Resent.
-                                          "841 {}", "82 {}"));
+  // The first login's requests go out again, then the second one's: a part that does not read stops no request.
+  EXPECT_THAT(TakeRequests(), ElementsAreArray(Twice(kLoginRequests)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Core/Storage/LocalStorage.h"
 #include "Game/Net/PushResponse.h"
 #include "Game/UI/Equip/EquipController.h"
+#include "Game/UI/Mail/MailController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/UI/Task/TaskController.h"
@@ -60,7 +61,14 @@ TEST_F(PushResponseTest, EachRecordPushReachesTheModelThatOwnsItAndOneWithoutDat
        [] { return User().Advertisements.size() == 1; }},
       // A list that is not there is an empty one.
       {ResponseId::FREE_SHOP_GIFT, Json::object(), [] { return User().Advertisements.size() == 1; }},
+      {ResponseId::MAIL,
+       {{"id", "m1"}, {"mailType", 1}, {"xmlId", 1}, {"sendTime", 1}, {"rewardId", 0}},
+       [] {
+         const auto* mails = MailController::Instance().GetMailData(1);
+         return mails && mails->size() == 1;
+       }},
   };
+  MailController::Instance().InitData();
   for (const auto& push : cases) {
     Push(push.id, nullptr);
     Push(push.id, push.data);

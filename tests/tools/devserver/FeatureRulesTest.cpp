@@ -54,7 +54,7 @@ TEST_F(FeatureRulesTest, ANewAccountHasAMailOfEachKind) {
   ASSERT_EQ(Ask(921, {{"mailType", 1}}), 0);
   const Json common = client->LastData();
   ASSERT_EQ(common["mails"].size(), 1u);
-  EXPECT_EQ(common["mails"][0]["rewardId"], 5020);
+  EXPECT_EQ(common["mails"][0]["rewardId"], 1019001);
   ASSERT_EQ(Ask(921, {{"mailType", 2}}), 0);
   EXPECT_EQ(client->LastData()["count"], 1);
 }

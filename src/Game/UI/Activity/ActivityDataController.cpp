@@ -6,6 +6,7 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Game/Tools/GameToolRecords.h"
+#include "Game/Tools/ServerRecords.h"
 #include "Game/UI/Item/CommonRewardPopBase.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 
@@ -40,58 +41,60 @@ void ActivityDataController::OnInit() {
 }
 
 void ActivityDataController::CallBack(const ISocketPack& pack) {
+  // Read whole before anything changes: a list without "alist" leaves everything as it was and raises nothing.
   const Json body = JsonTool::DeserializeObject(pack.DataText());
   const Json& list = JsonTool::Member(body, "alist");
   if (!list.is_array()) {
     throw Error("the activity list has no alist");
   }
-
   OrderedMap<ActivityType, TServerActivityData> activities;
-  for (const Json& element : list) {
+  std::optional<SevenDayState> sevenDay;
+  GameTool::ForEachRecord("alist", list, [&](const Json& element) {
     TServerActivityData activity;
-    GameTool::ConvertJObjectToClass(activity, element.is_object() ? element : throw Error("an activity is no object"));
+    GameTool::ConvertJObjectToClass(activity, element.is_object() ? element : throw Error("the activity is no object"));
     const auto type = static_cast<ActivityType>(activity.type);
     if (activities.contains(type)) {
-      throw Error("the activity list holds two of type {}", activity.type);
+      throw Error("a second activity of type {}", activity.type);
+    }
+    const Json& id = JsonTool::Member(element, "id");
+    if (!sevenDay && !id.is_structured() && JsonTool::Read<std::string>(id) == SevenDayActivityID) {
+      sevenDay = ReadSevenDay(element);
     }
     activities[type] = std::move(activity);
-  }
-  ActivityData = std::move(activities);
-
-  const auto sevenDay = std::ranges::find_if(list, [](const Json& element) {
-    const Json& id = JsonTool::Member(element, "id");
-    return !id.is_structured() && JsonTool::Read<std::string>(id) == SevenDayActivityID;
   });
-  if (sevenDay != list.end()) {
-    TakeSevenDay(*sevenDay);
+
+  ActivityData = std::move(activities);
+  if (sevenDay) {
+    ActivityTask = std::move(sevenDay->tasks);
+    EndTime = sevenDay->endTime;
+    ChestInfo = std::move(sevenDay->chestInfo);
+    Day = sevenDay->day;
+    ChestPoint = sevenDay->chestPoint;
+    ChestGetInfo = std::move(sevenDay->chestGetInfo);
     CheckRedPoint();
     EventCenter::Instance().Emit(EventId::ACTIVITY_INFO_UPDATE);
   }
   EventCenter::Instance().Emit(EventId::ACTIVITY_UPDATE);
 }
 
-/// All or nothing: the old state stays when any of it does not read.
-void ActivityDataController::TakeSevenDay(const Json& activity) {
-  const auto endTime = MemberOr<int64_t>(activity, "endTime");
-  const auto chestInfo = MemberOr<std::string>(activity, "para3");
-  const auto day = MemberOr<int>(activity, "today");
+ActivityDataController::SevenDayState ActivityDataController::ReadSevenDay(const Json& activity) {
+  SevenDayState state{.endTime = MemberOr<int64_t>(activity, "endTime"),
+                      .chestInfo = MemberOr<std::string>(activity, "para3"),
+                      .day = MemberOr<int>(activity, "today")};
   const Json& extra = JsonTool::Member(activity, "extra");
-  const auto chestPoint = MemberOr<int>(extra, "asr");
-  auto chestGetInfo = MemberOr<OrderedMap<std::string, int>>(extra, "asrr");
-
-  OrderedMap<int, std::vector<TaskData>> tasks;
-  for (const Json& target : MemberOr<std::vector<Json>>(activity, "atarget")) {
-    std::vector<TaskData>& ofDay = tasks[MemberOr<int>(target, "showDay")];
-    ofDay.reserve(kTasksPerDay);
-    ofDay.push_back(ReadTask(target));
+  state.chestPoint = MemberOr<int>(extra, "asr");
+  state.chestGetInfo = MemberOr<OrderedMap<std::string, int>>(extra, "asrr");
+  const Json& targets = JsonTool::Member(activity, "atarget");
+  if (targets.is_null()) {
+    return state;
   }
-
-  ActivityTask = std::move(tasks);
-  EndTime = endTime;
-  ChestInfo = chestInfo;
-  Day = day;
-  ChestPoint = chestPoint;
-  ChestGetInfo = std::move(chestGetInfo);
+  GameTool::ForEachRecord("seven-day atarget", targets, [&](const Json& target) {
+    TaskData task = ReadTask(target);
+    std::vector<TaskData>& ofDay = state.tasks[MemberOr<int>(target, "showDay")];
+    ofDay.reserve(kTasksPerDay);
+    ofDay.push_back(std::move(task));
+  });
+  return state;
 }
 
 void ActivityDataController::GetActivitySignReward(int targetId) {

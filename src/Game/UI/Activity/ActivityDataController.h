@@ -69,7 +69,8 @@ class ActivityDataController : public Singleton<ActivityDataController> {
   /// Asks for the list. Its reply raises ACTIVITY_UPDATE, after ACTIVITY_INFO_UPDATE when it holds the seven-day
   /// challenge.
   void OnInit();
-  /// Takes the list reply. One that does not read throws, and keeps what it had not reached yet.
+  /// Takes the list reply. One without a list throws and changes nothing; an activity or task that does not read, or
+  /// a second activity of one type, is logged and skipped.
   void CallBack(const ISocketPack& pack);
 
   /// Claims a target of the rookie sign-in, which must be running. The server's push brings the new state.
@@ -100,8 +101,18 @@ class ActivityDataController : public Singleton<ActivityDataController> {
   int Day = 0;
 
  private:
+  /// The seven-day challenge's part of a list, read before it replaces the last one.
+  struct SevenDayState {
+    int64_t endTime = 0;
+    std::string chestInfo;
+    int day = 0;
+    int chestPoint = 0;
+    OrderedMap<std::string, int> chestGetInfo;
+    OrderedMap<int, std::vector<UI::Activity::TaskData>> tasks;
+  };
+
+  static SevenDayState ReadSevenDay(const Json& activity);
   void OnSignRewardReply(const ISocketPack& pack);
-  void TakeSevenDay(const Json& activity);
 };
 
 }  // namespace velmarsk

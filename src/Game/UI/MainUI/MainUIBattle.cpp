@@ -13,7 +13,9 @@
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
 #include "Game/UI/Item/CommonChestBubbleBase.h"
+#include "Game/UI/Mail/MailController.h"
 #include "Game/UI/MainUI/ButtonReward.h"
+#include "Game/UI/Pay/FirstPayController.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/RewardTool.h"
 #include "Game/User/UserChallengeManager.h"
@@ -82,6 +84,8 @@ void MainUIBattle::BindEntries() {
 void MainUIBattle::OnEnabled() {
   EventCenter& events = EventCenter::Instance();
   events.On(EventId::EXCHANGE_STAGE_UPDATE, {this, &MainUIBattle::InitFirstPay});
+  // The mails come after the lobby has shown, so the dot follows them.
+  events.On(EventId::MAIL_UPDATE, {this, &MainUIBattle::InitMenuRedPoint});
   events.On(EventId::BATTLE_MAIN_LEVEL_SELECTED, {this, &MainUIBattle::RefreshChapter});
   events.On(EventId::UNLOCAK_CAR, {this, &MainUIBattle::SetNewbieRewardsButton});
 
@@ -89,12 +93,14 @@ void MainUIBattle::OnEnabled() {
   RefreshChapter();
   ChangeState(_currentState);
   InitFirstPay();
+  InitMenuRedPoint();
   SetNewbieRewardsButton();
 }
 
 void MainUIBattle::OnDisabled() {
   EventCenter& events = EventCenter::Instance();
   events.Off(EventId::EXCHANGE_STAGE_UPDATE, {this, &MainUIBattle::InitFirstPay});
+  events.Off(EventId::MAIL_UPDATE, {this, &MainUIBattle::InitMenuRedPoint});
   events.Off(EventId::BATTLE_MAIN_LEVEL_SELECTED, {this, &MainUIBattle::RefreshChapter});
   events.Off(EventId::UNLOCAK_CAR, {this, &MainUIBattle::SetNewbieRewardsButton});
 }
@@ -113,6 +119,11 @@ void MainUIBattle::InitFirstPay() const {
   const bool isUsedUp =
       stage && stage->receiveReward.size() > kLastFirstPayReward && stage->receiveReward[kLastFirstPayReward] == 1;
   _view->FirstPay->SetActive(IsOpen(FunctionType::FIRST_Pay) && !isUsedUp);
+  _view->FirstPayRedPoint->SetActive(FirstPayController::IsShowRedPoint());
+}
+
+void MainUIBattle::InitMenuRedPoint() const {
+  _view->menuRedPoint->SetActive(MailController::Instance().IsShowRedPoint());
 }
 
 void MainUIBattle::SetNewbieRewardsButton() const {

@@ -19,6 +19,7 @@ class MainUIBattle : public LogicOf<MainUIBattleBase> {
   void BindEntries();
   void ChangeState(State state);
   void InitFirstPay() const;
+  void InitMenuRedPoint() const;
   void SetNewbieRewardsButton() const;
 
   void RefreshChapter() const;

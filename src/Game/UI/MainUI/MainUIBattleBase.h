@@ -54,6 +54,9 @@ class MainUIBattleBase : public ComponentBase {
   Ref<GameObject> ButtonDailyChallenge;
   Ref<GameObject> ButtonDailyChallengeExit;
   Ref<GameObject> FirstPay;
+  Ref<GameObject> FirstPayRedPoint;
+  /// On the menu button, while a mail holds a reward to claim.
+  Ref<GameObject> menuRedPoint;
   Ref<GameObject> NewbieRewardsButton;
 
   Action OnButtonPlayClickAction;
@@ -89,7 +92,8 @@ class MainUIBattleBase : public ComponentBase {
                   menuPop, OnButtonPlayClick, OnMiddleMissionClick, OnArrowLeft, OnArrowRight, OnDiffToggleClick,
                   OnChapterRewardBoxClick, OnButtonDailyChallengeClick, OnButtonDailyChallengeExitClick,
                   OnButtonDailyEventClick, OnButtonTaskClick, OnBagClick, OnButtonPatrolClick, OnMainLevelRewardClick,
-                  OnFirstPayClick, OnRankClick, OnNewbieRewardsClick, OnOpenMenuClick, OnCloseMenuClick)
+                  OnFirstPayClick, OnRankClick, OnNewbieRewardsClick, OnOpenMenuClick, OnCloseMenuClick,
+                  FirstPayRedPoint, menuRedPoint)
 };
 
 }  // namespace velmarsk

@@ -10,6 +10,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/Tools/ServerRecords.h"
 
 namespace velmarsk::UI::Store {
 namespace {
@@ -70,16 +71,27 @@ ChapterGiftPtr ReadCard(const Json& pack, const PayGiftPack& record) {
   return card;
 }
 
-/// The packs of a list reply, in the order of the server's object.
+/// The packs of a list reply, in the order of the server's object. A pack that is no object, or repeats an id, is
+/// logged and skipped.
 std::vector<Json> PacksOf(const Json& body) {
   const Json& config = Required(body, "exchangeConfig");
   if (!config.is_structured()) {
     throw Error("the store's exchangeConfig holds no packs");
   }
   std::vector<Json> packs;
+  std::vector<int> ids;
+  Json list = Json::array();
   for (const Json& pack : config) {
-    packs.push_back(pack.is_object() ? pack : throw Error("a pack of the store is no object"));
+    list.push_back(pack);
   }
+  GameTool::ForEachRecord("exchangeConfig", list, [&](const Json& pack) {
+    const int id = pack.is_object() ? MemberOr<int>(pack, "id") : throw Error("the pack is no object");
+    if (std::ranges::find(ids, id) != ids.end()) {
+      throw Error("pack {} is there twice", id);
+    }
+    ids.push_back(id);
+    packs.push_back(pack);
+  });
   return packs;
 }
 
@@ -89,19 +101,31 @@ struct OnSale {
 };
 
 std::vector<OnSale> ReadOnSale(const Json& exchange) {
-  if (!exchange.is_array()) {
-    throw Error("the packs on sale are no list");
-  }
   std::vector<OnSale> onSale;
-  for (const Json& entry : exchange) {
+  GameTool::ForEachRecord("exchange", exchange, [&](const Json& entry) {
     onSale.push_back({MemberOr<int>(entry, "id"), MemberOr<float>(entry, "multiple")});
-  }
+  });
   return onSale;
+}
+
+/// A second record of one id is logged and skipped, as the server means only one.
+void Once(std::vector<int>& seen, int id, std::string_view what) {
+  if (std::ranges::find(seen, id) != seen.end()) {
+    throw Error("{} {} is there twice", what, id);
+  }
+  seen.push_back(id);
 }
 
 }  // namespace
 
 void StoreDataController::OnInit(std::string_view loginData) {
+  Guard("the store kept its last login, for this one's data", [&] { TakeLogin(loginData); });
+  // The pack lists do not depend on the login's data.
+  RequestChapterGiftData();
+  RequestDiamondGiftData();
+}
+
+void StoreDataController::TakeLogin(std::string_view loginData) {
   // Everything is read first, so that a login that does not read leaves the store of the last one whole.
   const Json data = JsonTool::DeserializeObject(loginData);
   if (!data.is_object()) {
@@ -113,19 +137,16 @@ void StoreDataController::OnInit(std::string_view loginData) {
   std::optional<int> goldCount;
   std::optional<int> silverCount;
   std::optional<int> chestLevelCount;
-  for (const Json& item : RequiredList(data, "items")) {
+  GameTool::ForEachRecord("items", Required(data, "items"), [&](const Json& item) {
     const auto itemId = MemberOr<int>(item, "itemId");
     const auto amount = MemberOr<int>(item, "amount");
-    if (itemId == goldId) {
-      goldCount = amount;
+    for (auto [key, count] :
+         {std::pair{goldId, &goldCount}, {silverId, &silverCount}, {chestLevelId, &chestLevelCount}}) {
+      if (itemId == key) {
+        *count = amount;
+      }
     }
-    if (itemId == silverId) {
-      silverCount = amount;
-    }
-    if (itemId == chestLevelId) {
-      chestLevelCount = amount;
-    }
-  }
+  });
 
   const Json& energy = RequiredList(data, "energy");
   if (energy.empty()) {
@@ -136,14 +157,24 @@ void StoreDataController::OnInit(std::string_view loginData) {
 
   const Json& shopDaily = Required(data, "shopDaily");
   UI::Store::DailyGiftData daily{.refreshTime = MemberOr<int64_t>(shopDaily, "refreshTime")};
-  for (const int shopId : MemberOr<std::vector<int>>(shopDaily, "goods")) {
-    daily.infos[shopId] = 0;
-  }
-  for (const Json& limit : RequiredList(data, "shopLimit")) {
-    if (int* bought = daily.infos.Find(MemberOr<int>(limit, "shopId"))) {
-      *bought = MemberOr<int>(limit, "buyTimes");
+  // A shop without goods has none on sale.
+  const Json& goodsList = JsonTool::Member(shopDaily, "goods");
+  GameTool::ForEachRecord("goods", goodsList.is_null() ? Json::array() : goodsList, [&](const Json& goods) {
+    const auto shopId = JsonTool::Read<int>(goods);
+    if (daily.infos.contains(shopId)) {
+      throw Error("goods {} are there twice", shopId);
     }
-  }
+    daily.infos[shopId] = 0;
+  });
+  std::vector<int> limited;
+  GameTool::ForEachRecord("shopLimit", Required(data, "shopLimit"), [&](const Json& limit) {
+    const auto shopId = MemberOr<int>(limit, "shopId");
+    const auto buyTimes = MemberOr<int>(limit, "buyTimes");
+    Once(limited, shopId, "the limit of goods");
+    if (int* bought = daily.infos.Find(shopId)) {
+      *bought = buyTimes;
+    }
+  });
 
   const std::vector<int> giftRule = GameTool::ConvertStringTo1DArray1(GameTool::DataConfigText(kDailyGiftConfig));
   if (giftRule.size() < 3) {
@@ -151,27 +182,29 @@ void StoreDataController::OnInit(std::string_view loginData) {
   }
   UI::Store::FreeGiftData gifts{.MaxReceiveNumFree = giftRule[1], .MaxReceiveNumAD = giftRule[2]};
   UI::Store::FreeGoldData gold;
-  for (const Json& record : RequiredList(data, "advertisements")) {
-    const auto frequency = MemberOr<int>(record, "frequency");
-    switch (MemberOr<int>(record, "type")) {
+  std::vector<int> goldClaims;
+  GameTool::ForEachRecord("advertisements", Required(data, "advertisements"), [&](const Json& record) {
+    const auto type = MemberOr<int>(record, "type");
+    const Advertisement ad{.frequency = MemberOr<int>(record, "frequency"),
+                           .receiveTime = MemberOr<int64_t>(record, "receiveTime")};
+    switch (type) {
       case kFreeGift:
-        gifts.receiveNumFree = frequency;
-        gifts.receiveTime = MemberOr<int64_t>(record, "receiveTime");
+        gifts.receiveNumFree = ad.frequency;
+        gifts.receiveTime = ad.receiveTime;
         break;
       case kAdGift:
-        gifts.receiveNumAD = frequency;
-        gifts.receiveTime = MemberOr<int64_t>(record, "receiveTime");
+        gifts.receiveNumAD = ad.frequency;
+        gifts.receiveTime = ad.receiveTime;
         break;
       case kFreeGold:
-        gold.receiveNumFree = frequency;
-        break;
       case kAdGold:
-        gold.receiveNumAD = frequency;
+        Once(goldClaims, type, "the gold claims of type");
+        (type == kFreeGold ? gold.receiveNumFree : gold.receiveNumAD) = ad.frequency;
         break;
       default:
         break;
     }
-  }
+  });
   for (const cfg::ShopGold& row : Tables().TbShopGold.DataList()) {
     if (row.FreeTimes != 0) {
       gold.MaxReceiveNumFree = row.FreeTimes;
@@ -180,11 +213,16 @@ void StoreDataController::OnInit(std::string_view loginData) {
   }
 
   OrderedMap<int, UI::Store::ChestData> chests;
-  for (const Json& chest : RequiredList(data, "shopChests")) {
-    chests[MemberOr<int>(chest, "specId")] = {.lastFreeTime = MemberOr<int64_t>(chest, "lastFreeTime"),
-                                              .guaranteeCount = MemberOr<int>(chest, "guaranteeCount"),
-                                              .guaranteeBigCount = MemberOr<int>(chest, "guaranteeBigCount")};
-  }
+  GameTool::ForEachRecord("shopChests", Required(data, "shopChests"), [&](const Json& chest) {
+    const auto specId = MemberOr<int>(chest, "specId");
+    const UI::Store::ChestData counters{.lastFreeTime = MemberOr<int64_t>(chest, "lastFreeTime"),
+                                        .guaranteeCount = MemberOr<int>(chest, "guaranteeCount"),
+                                        .guaranteeBigCount = MemberOr<int>(chest, "guaranteeBigCount")};
+    if (chests.contains(specId)) {
+      throw Error("chest {} is there twice", specId);
+    }
+    chests[specId] = counters;
+  });
 
   GoldId = goldId;
   SilverId = silverId;
@@ -199,9 +237,6 @@ void StoreDataController::OnInit(std::string_view loginData) {
   FreeGiftData = gifts;
   ChestData = std::move(chests);
   FreeGoldData = gold;
-
-  RequestChapterGiftData();
-  RequestDiamondGiftData();
 }
 
 void StoreDataController::RequestChapterGiftData() {
@@ -263,14 +298,15 @@ void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
 }
 
 void StoreDataController::UpdateGiftsOnSale(const Json& exchange) {
-  const std::vector<OnSale> onSale = ReadOnSale(exchange);
-  if (ChapterGiftData_CanBuy) {
-    ChapterGiftData_CanBuy->clear();
+  if (!ChapterGiftData_CanBuy) {
+    return;
   }
+  const std::vector<OnSale> onSale = ReadOnSale(exchange);
+  ChapterGiftData_CanBuy->clear();
   for (const OnSale& entry : onSale) {
     if (bool* isDouble = GemDouble.Find(entry.id)) {
       *isDouble = IsDoubleValue(entry.multiple);
-    } else if (const ChapterGiftPtr* card = ChapterGiftData.Find(entry.id); card && ChapterGiftData_CanBuy) {
+    } else if (const ChapterGiftPtr* card = ChapterGiftData.Find(entry.id)) {
       ChapterGiftData_CanBuy->push_back(*card);
     }
   }

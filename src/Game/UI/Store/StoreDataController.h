@@ -55,6 +55,12 @@ struct FreeGoldData {
   int MaxReceiveNumAD = 0;
 };
 
+/// One "advertisements" record of the login, as far as the store reads it.
+struct Advertisement {
+  int frequency = 0;
+  int64_t receiveTime = 0;
+};
+
 /// One card of the chapter packs.
 struct ChapterGiftData {
   ChapterGiftData() = default;
@@ -92,12 +98,13 @@ class StoreDataController : public Singleton<StoreDataController> {
   static constexpr int kChapterGiftType = 101;
   static constexpr int kDiamondGiftType = 0;
 
-  /// Takes a login's data text. Throws when a part is missing or does not read, before it changes anything.
+  /// Takes a login's data text and asks for both pack lists. When a part is missing or does not read, the error is
+  /// logged and the store keeps what it had; a bad record within a part is logged and skipped.
   void OnInit(std::string_view loginData);
   void RequestChapterGiftData();
   void RequestDiamondGiftData();
   /// What the gift-list push says is on sale: each gem pack's double value, and the chapter packs that can be bought.
-  /// Before the lists have come, it changes nothing.
+  /// Until both lists have come, it changes nothing.
   void UpdateGiftsOnSale(const Json& exchange);
 
   // The counters tell their listeners of every change.
@@ -151,6 +158,8 @@ class StoreDataController : public Singleton<StoreDataController> {
     listeners(value);
   }
 
+  /// Throws before it changes anything.
+  void TakeLogin(std::string_view loginData);
   void OnChapterGiftReply(const ISocketPack& pack);
   void OnDiamondGiftReply(const ISocketPack& pack);
 

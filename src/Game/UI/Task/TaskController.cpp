@@ -5,8 +5,10 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
+#include "Engine/Base/Log.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/Tools/ServerRecords.h"
 #include "Game/UI/Item/CommonRewardPopBase.h"
 #include "Game/User/UserManager.h"
 
@@ -51,6 +53,17 @@ bool IsSignInToClaim(const TSignIn& signIn) {
   return false;
 }
 
+/// A period of "residentQuest": its points and claims must read, while a quest that does not is logged and skipped.
+/// A period without quests has none.
+TDailyWeeklyData ReadPeriod(const Json& period) {
+  TDailyWeeklyData data{.accumulate = JsonTool::MemberOr<TAccumulate>(period, "accumulate")};
+  if (const Json& quests = JsonTool::Member(period, "quest"); !quests.is_null()) {
+    GameTool::ForEachRecord("quest", quests,
+                            [&](const Json& quest) { data.quest.push_back(JsonTool::Read<TQuestElement>(quest)); });
+  }
+  return data;
+}
+
 void AnnounceRedDots() {
   EventCenter::Instance().Emit(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT);
 }
@@ -65,40 +78,54 @@ void ShowReward(const Json& body) {
 }  // namespace
 
 void TaskController::Init(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves) {
-  // Everything is read before anything changes, so that a bad login leaves the last one's model whole.
+  if (signIn.is_null() || residentQuest.is_null()) {
+    Log::Warning("the login brings no {}, so the tasks stay as they were",
+                 signIn.is_null() ? "signIn" : "residentQuest");
+    return;
+  }
+  Guard("the tasks kept their last login, for this one's data", [&] { TakeLogin(signIn, residentQuest, achieves); });
+}
+
+void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves) {
+  // Everything is read and built before anything changes, so that a bad login leaves the last one's model whole.
+  if (!signIn.is_object()) {
+    throw Error("the login's signIn is no object");
+  }
   auto signInRecord = JsonTool::Read<TSignIn>(signIn);
-  TDailyWeeklyData daily;
-  TDailyWeeklyData weekly;
-  if (residentQuest.is_object()) {
-    for (const auto& [name, period] : residentQuest.items()) {
-      (name == kDailyQuestMember ? daily : weekly) = JsonTool::Read<TDailyWeeklyData>(period);
-    }
-  } else if (!residentQuest.is_null()) {
+  if (!residentQuest.is_object()) {
     throw Error("the login's residentQuest is no object");
   }
-  OrderedMap<int, TAchieve> achievements;
-  for (const Json& achieve : achieves) {
-    const auto record = JsonTool::Read<TAchieve>(achieve);
-    achievements[record.id] = record;
+  std::optional<TDailyWeeklyData> daily;
+  std::optional<TDailyWeeklyData> weekly;
+  for (const auto& [name, period] : residentQuest.items()) {
+    (name == kDailyQuestMember ? daily : weekly) = ReadPeriod(period);
   }
+  if (!daily || !weekly) {
+    throw Error("the login's residentQuest lacks the {} tasks", daily ? "weekly" : "daily");
+  }
+  OrderedMap<int, TAchieve> achievements;
+  GameTool::ForEachRecord("achieves", Json(achieves), [&](const Json& achieve) {
+    const auto record = JsonTool::Read<TAchieve>(achieve);
+    if (achievements.contains(record.id)) {
+      throw Error("achievement {} is there twice", record.id);
+    }
+    achievements[record.id] = record;
+  });
+  std::vector<TaskCellData> dailyTasks = BuildTasks(daily->quest);
+  std::vector<TaskCellData> weeklyTasks = BuildTasks(weekly->quest);
 
-  SignChests.clear();
-  DailyChests.clear();
-  WeeklyChests.clear();
-  SignChestRedDot = DailyChestRedDot = WeeklyChestRedDot = 0;
-  DailyTaskRedDot = WeeklyTaskRedDot = 0;
   _signIn = std::move(signInRecord);
   SignInRedDot = IsSignInToClaim(_signIn);
-  DailyTaskData = std::move(daily);
-  WeeklyTaskData = std::move(weekly);
+  DailyTaskData = std::move(*daily);
+  WeeklyTaskData = std::move(*weekly);
   Achieves = std::move(achievements);
   AchieveRedDot = static_cast<int>(std::ranges::count_if(
       Achieves, [](const auto& entry) { return entry.second.status == static_cast<int>(TaskState::UNCLAIMED); }));
   InitChestData();
-  DailyTasks.clear();
-  WeeklyTasks.clear();
-  InitDailyWeekLyData(kDaily, DailyTaskData.quest);
-  InitDailyWeekLyData(kWeekly, WeeklyTaskData.quest);
+  DailyTasks = std::move(dailyTasks);
+  WeeklyTasks = std::move(weeklyTasks);
+  DailyTaskRedDot = CountClaimable(DailyTasks, &TaskCellData::TaskState);
+  WeeklyTaskRedDot = CountClaimable(WeeklyTasks, &TaskCellData::TaskState);
   AnnounceRedDots();
 }
 
@@ -109,12 +136,15 @@ void TaskController::SetSignIn(TSignIn signIn) {
 }
 
 void TaskController::InitChestData() {
+  // A second login in the same run builds the lists again rather than adding to them.
+  SignChests.clear();
+  DailyChests.clear();
+  WeeklyChests.clear();
   for (const cfg::TaskSign& row : Tables().TbTaskSign.DataList()) {
     if (row.Type == kSignChestRow) {
       const TaskState state =
           ChestState(_signIn.totalRewardProgress, row.Condition, _signIn.totalReceivedReward, SignChests.size());
       SignChests.emplace_back(row.Id, GameTool::ParseInt(row.Reward), row.Condition, state, ChestType::SIGN);
-      SignChestRedDot += state == TaskState::UNCLAIMED;
     }
   }
   for (const cfg::TaskRecurringChest& row : Tables().TbTaskRecurringChest.DataList()) {
@@ -126,25 +156,37 @@ void TaskController::InitChestData() {
     const TAccumulate& accumulate = (isDaily ? DailyTaskData : WeeklyTaskData).accumulate;
     const TaskState state = ChestState(accumulate.progress, row.Point, accumulate.received, chests.size());
     chests.emplace_back(row.Id, GameTool::ParseInt(row.Reward), row.Point, state, ChestType::DAILY_WEEKLY);
-    (isDaily ? DailyChestRedDot : WeeklyChestRedDot) += state == TaskState::UNCLAIMED;
   }
+  SignChestRedDot = CountClaimable(SignChests, &ChestData::State);
+  DailyChestRedDot = CountClaimable(DailyChests, &ChestData::State);
+  WeeklyChestRedDot = CountClaimable(WeeklyChests, &ChestData::State);
 }
 
 void TaskController::InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests) {
   if (type != kDaily && type != kWeekly) {
     return;
   }
+  (type == kDaily ? DailyTasks : WeeklyTasks) = BuildTasks(quests);
+  (type == kDaily ? DailyTaskRedDot : WeeklyTaskRedDot) =
+      CountClaimable(type == kDaily ? DailyTasks : WeeklyTasks, &TaskCellData::TaskState);
+}
+
+std::vector<TaskCellData> TaskController::BuildTasks(const std::vector<TQuestElement>& quests) {
   std::vector<TaskCellData> tasks;
   tasks.reserve(quests.size());
-  int& redDot = type == kDaily ? DailyTaskRedDot : WeeklyTaskRedDot;
   for (const TQuestElement& quest : quests) {
-    const cfg::TaskRecurring& row = Tables().TbTaskRecurring[quest.id];
-    const auto state = static_cast<TaskState>(quest.status);
-    tasks.emplace_back(row.Id, row.Point, row.Name, quest.progress, row.Para1, state, 0);
-    redDot += state == TaskState::UNCLAIMED;
+    const cfg::TaskRecurring* row = Tables().TbTaskRecurring.GetOrDefault(quest.id);
+    if (!row) {
+      Log::Error("skipped quest {} of the login, which TbTaskRecurring does not know", quest.id);
+    } else if (std::ranges::find(tasks, quest.id, &TaskCellData::Id) != tasks.end()) {
+      Log::Error("skipped quest {} of the login, which is there twice", quest.id);
+    } else {
+      tasks.emplace_back(row->Id, row->Point, row->Name, quest.progress, row->Para1,
+                         static_cast<TaskState>(quest.status), 0);
+    }
   }
   std::ranges::stable_sort(tasks, {}, &TaskCellData::Id);
-  (type == kDaily ? DailyTasks : WeeklyTasks) = std::move(tasks);
+  return tasks;
 }
 
 void TaskController::UpdateDailyWeeklyData(const std::vector<TQuestElement>& quests) {

@@ -67,8 +67,10 @@ class TaskController : public Singleton<TaskController> {
   static constexpr int kSignInAd = 101;
   static constexpr int kTaskChestAd = 102;
 
-  /// Starts over from a login's "signIn", "residentQuest" and "achieves". A missing one counts as empty. Throws before
-  /// it changes anything when one of them does not read, and for a quest whose task is not in the table.
+  /// Starts over from a login's "signIn", "residentQuest" and "achieves". When "signIn" or "residentQuest" is missing,
+  /// or one of them or a period of "residentQuest" does not read, that is logged and the model keeps the last login's
+  /// state. An achievement or quest that does not read, repeats an id, or names a task that the table lacks is logged
+  /// and skipped.
   void Init(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves);
 
   /// Applies the quests in order, and stops at the first that does not stand where its id says. Raises
@@ -115,8 +117,11 @@ class TaskController : public Singleton<TaskController> {
   int WeeklyTaskRedDot = 0;
 
  private:
+  /// Throws before it changes anything.
+  void TakeLogin(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves);
   void InitChestData();
   void InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests);
+  static std::vector<TaskCellData> BuildTasks(const std::vector<TQuestElement>& quests);
 
   void OnDailyWeeklyRewardReply(const ISocketPack& pack);
   void OnSignChestRewardReply(const ISocketPack& pack, int chestId);

@@ -103,17 +103,43 @@ TEST_F(ActivityDataControllerTest, AListWithoutTheChallengeKeepsItsLastState) {
   EXPECT_EQ(Activities().ActivityTask->size(), 2);
   EXPECT_EQ(Activities().Day, 3);
 
+  TakeHeard();
+}
+
+TEST_F(ActivityDataControllerTest, AListWithoutAListChangesNothingAndABadActivityOrTaskCostsOnlyItself) {
+  AnswerList({SignIn(), SevenDay()});
+  TakeHeard();
   Json late = SevenDay();
   late["endTime"] = "soon";
-  for (const Json& unreadable :
-       {Json{{"alist", {SignIn(), SignIn()}}}, Json{{"list", Json::array()}}, Json{{"alist", {late}}}}) {
+  Json secondSign = SignIn();
+  secondSign["atarget"] = Json::array();
+  Json badTask = SevenDay();
+  badTask["atarget"][0]["target2"] = "two";
+  const struct {
+    Json reply;
+    std::vector<std::string> heard;
+    bool hasSign;
+    int tasksOfDayOne;
+  } cases[] = {
+      {{{"list", Json::array()}}, {}, true, 1},
+      {{{"alist", {late, SignIn()}}}, {"ACTIVITY_UPDATE"}, true, 1},  // The last challenge's state stays.
+      {{{"alist", {SignIn(), secondSign}}}, {"ACTIVITY_UPDATE"}, true, 1},
+      {{{"alist", {badTask}}}, {"ACTIVITY_INFO_UPDATE", "ACTIVITY_UPDATE"}, false, 0},
+  };
+  for (const auto& test : cases) {
     Activities().OnInit();
-    Answer(RequestId::ACTIVITY_DATA, unreadable);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    Answer(RequestId::ACTIVITY_DATA, test.reply);
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << test.reply;
+    EXPECT_EQ(TakeHeard(), test.heard) << test.reply;
+    const TServerActivityData* sign = Activities().ActivityData.Find(ActivityType::ACTIVITY_SIGN);
+    EXPECT_EQ(sign != nullptr, test.hasSign) << test.reply;
+    if (sign) {
+      EXPECT_EQ(sign->atarget.size(), 2);  // The first of two.
+    }
+    EXPECT_EQ(Activities().Day, 3);
+    const auto* dayOne = Activities().ActivityTask->Find(1);
+    EXPECT_EQ(dayOne ? dayOne->size() : 0, test.tasksOfDayOne) << test.reply;
   }
-  EXPECT_THAT(TakeHeard(), IsEmpty());
-  EXPECT_TRUE(Activities().ActivityData.contains(ActivityType::ACTIVITY_SIGN));
-  EXPECT_EQ(Activities().Day, 3);
 }
 
 TEST_F(ActivityDataControllerTest, ATargetPushReachesItsActivityOnly) {

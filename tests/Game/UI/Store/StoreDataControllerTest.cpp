@@ -6,6 +6,7 @@
 namespace velmarsk {
 namespace {
 
+using ::testing::SizeIs;
 using UI::Store::ChapterGiftPtr;
 using UI::Store::StoreDataController;
 
@@ -40,8 +41,8 @@ class StoreDataControllerTest : public GameServerTest {
 
   /// Answers the two pack lists that the login asked for.
   void AnswerPacks(const Json& chapterPacks, const Json& gemPacks) {
-    Answer(RequestId::GET_SERVER_EXCHANGE, gemPacks);  // The later request.
-    Answer(RequestId::GET_SERVER_EXCHANGE, chapterPacks);
+    Answer(RequestId::GET_SERVER_EXCHANGE, {{"type", 101}}, chapterPacks);
+    Answer(RequestId::GET_SERVER_EXCHANGE, {{"type", 0}}, gemPacks);
   }
 
   static std::vector<int> Ids(const std::vector<ChapterGiftPtr>& cards) {
@@ -57,7 +58,9 @@ class StoreDataControllerTest : public GameServerTest {
 
 TEST_F(StoreDataControllerTest, ALoginFillsTheStoreTellsTheEnergyListenersAndAsksForThePacks) {
   LogIn(Login());
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", "82 {}"));
+  EXPECT_THAT(TakeRequests(),
+              ElementsAre(R"(700 {"type":101})", R"(700 {"type":0})", "841 {}", R"(700 {"type":107})",
+                          R"(921 {"mailType":1})", R"(921 {"mailType":2})", "82 {}", R"(1707 {"type":1})"));
   std::vector<std::string> told;
   Store().OnGoldItemCountChange += {this, [&](int count) { told.push_back(fmt::format("keys {}", count)); }};
   Store().OnAdBuyTimesChange += {this, [&](int times) { told.push_back(fmt::format("ad {}", times)); }};
@@ -92,17 +95,36 @@ TEST_F(StoreDataControllerTest, ALoginFillsTheStoreTellsTheEnergyListenersAndAsk
   EXPECT_EQ(Store().ChestData[2].guaranteeCount, 3);
 }
 
-TEST_F(StoreDataControllerTest, ALoginThatLacksAPartLeavesTheStoreWhole) {
+TEST_F(StoreDataControllerTest, ALoginThatLacksAPartLeavesTheStoreWholeAndABadRecordCostsOnlyItself) {
   LogIn(Login({{"items", {{{"itemId", 12}, {"amount", 30}}}}, {"shopChests", {{{"specId", 1}}}}}));
+  TakeRequests();
   for (const char* part : {"items", "energy", "shopDaily", "shopLimit", "advertisements", "shopChests"}) {
-    const std::string error = ErrorOf([&] {
-      Store().OnInit(JsonTool::ToText(Login({{part, nullptr}, {"items", Json::array()}})));
-    });
-    EXPECT_THAT(error, HasSubstr(part));
+    Store().OnInit(JsonTool::ToText(
+        Login({{part, part == std::string_view("energy") ? Json::array() : Json()}, {"items", Json::array()}})));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(part)));
     EXPECT_EQ(Store().GoldItemCount(), 30) << part;
     EXPECT_TRUE(Store().ChestData.contains(1)) << part;
   }
-  EXPECT_THAT(ErrorOf([] { Store().OnInit(R"({"energy":[]})"); }), HasSubstr("items"));
+  // The pack lists are asked for all the same.
+  EXPECT_EQ(TakeRequests().size(), 12);
+  Store().OnInit("[1]");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no object")));
+
+  // A record that does not read, or repeats an id, is skipped with a word in the log; the rest still counts.
+  Store().OnInit(JsonTool::ToText(Login({
+      {"items", {{{"itemId", 12}, {"amount", "many"}}, {{"itemId", 11}, {"amount", 3}}}},
+      {"shopDaily", {{"refreshTime", 5}, {"goods", {4, "x", 4, 6}}}},
+      {"shopLimit", {{{"shopId", 4}, {"buyTimes", 1}}, {{"shopId", 4}, {"buyTimes", 9}}}},
+      {"advertisements", {{{"type", 3}, {"frequency", 1}}, {{"type", 3}, {"frequency", 5}}, {{"type", "?"}}}},
+      {"shopChests",
+       {{{"specId", 2}, {"guaranteeCount", 4}}, {{"specId", 2}}, {{"specId", 3}, {"lastFreeTime", "soon"}}}},
+  })));
+  EXPECT_THAT(TakeErrors(), SizeIs(8));
+  EXPECT_EQ(std::tuple(Store().GoldItemCount(), Store().SilverItemCount()), std::tuple(30, 3));
+  EXPECT_EQ(Store().DailyGiftData->infos, (OrderedMap<int, int>{{4, 1}, {6, 0}}));
+  EXPECT_EQ(Store().FreeGoldData->receiveNumFree, 1);
+  ASSERT_EQ(Store().ChestData.size(), 1);
+  EXPECT_EQ(Store().ChestData[2].guaranteeCount, 4);
 }
 
 TEST_F(StoreDataControllerTest, ThePackRepliesSortTheCardsAndMarkTheGemPacksThatGiveDouble) {
@@ -149,15 +171,24 @@ TEST_F(StoreDataControllerTest, TheGiftPushRefillsTheListOnSaleInPlace) {
   EXPECT_THAT(heard, ElementsAre("GEM_GIFT_INFO_UPDATE", "CHAPTER_GIFT_INFO_UPDATE"));
 
   LogIn(Login());
-  AnswerPacks({{"exchangeConfig", {{{"id", 501}}, {{"id", 502}}}}, {"exchange", {{{"id", 501}}}}},
-              {{"exchangeConfig", {{{"id", 601}}}}, {"exchange", {{{"id", 601}, {"multiple", 2}}}}});
+  Answer(RequestId::GET_SERVER_EXCHANGE, {{"type", 0}},
+         {{"exchangeConfig", {{{"id", 601}}}}, {"exchange", Json::array()}});
+  Push(ResponseId::CHAPTER_GIFT, {{"exchange", {{{"id", 601}, {"multiple", 2}}}}});  // The chapter packs have not come.
+  EXPECT_THAT(Store().GemDouble, IsEmpty());
+
+  LogIn(Login());
+  AnswerPacks(
+      {{"exchangeConfig", {{{"id", 501}}, {{"id", 502}}, {{"id", 502}}, {"bad", 1}}}, {"exchange", {{{"id", 501}}}}},
+      {{"exchangeConfig", {{{"id", 601}}}}, {"exchange", {{{"id", 601}, {"multiple", 2}}}}});
+  EXPECT_THAT(TakeErrors(), SizeIs(2));  // The second pack 502, and the pack that is no object.
+  EXPECT_EQ(Store().ChapterGiftPayData.size(), 2);
   const auto held = Store().ChapterGiftData_CanBuy;
   Push(ResponseId::CHAPTER_GIFT, {{"exchange", {{{"id", 601}, {"multiple", 1}}, {{"id", 502}}, {{"id", 7}}}}});
   EXPECT_EQ(Ids(*held), std::vector{502});
   EXPECT_EQ(held, Store().ChapterGiftData_CanBuy);
   EXPECT_FALSE(Store().GemDouble[601]);
   EXPECT_FALSE(Store().GemDouble.contains(7));
-  EXPECT_EQ(heard.size(), 4);
+  EXPECT_EQ(heard.size(), 6);
 }
 
 TEST_F(StoreDataControllerTest, TheStagePushRecordsAPurchase) {

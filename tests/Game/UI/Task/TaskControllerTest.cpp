@@ -1,4 +1,8 @@
 #include "Core/Event/EventCenter.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Scene/Template.h"
+#include "Game/Common/UIManager.h"
+#include "Game/UI/MainUI/MainUIBase.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Task/TaskController.h"
 #include "Support/GameServerTest.h"
@@ -7,6 +11,7 @@ namespace velmarsk {
 namespace {
 
 using GameDefine::TaskState;
+using ::testing::SizeIs;
 
 /// Sign-in chests 8 and 9 at 3 and 7 sign-ins; daily tasks 1 and 2 and weekly task 3; daily point chests 1 and 2 at 20
 /// and 40 points and weekly chest 5 at 100.
@@ -17,6 +22,9 @@ class TaskControllerTest : public GameServerTest {
     AddTable("tbtaskrecurring", "Id\tName\tPara1\tPoint\n1\ttask_1\t5\t10\n2\ttask_2\t1\t20\n3\ttask_3\t3\t30");
     AddTable("tbtaskrecurringchest",
              "Id\tType\tPoint\tReward\n1\t1\t20\t4001\n2\t1\t40\t4002\n3\t9\t0\t0\n5\t2\t100\t4005");
+    // The player's constants and those that the main screen reads.
+    AddTable("tbdataconfig",
+             "Id\tValue\n503\t100101|60\n540\t3000|6000|9000\n801\t60\n1010\t1|200,1|400,1|650,1|1000,1|1500");
     Connect();
     for (const std::string_view id : {EventId::SIGN_CHEST, EventId::DAILY_CHEST, EventId::WEEKLY_CHEST,
                                       EventId::ACHIEVEMENT_CHANGE, EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT}) {
@@ -72,6 +80,43 @@ TEST_F(TaskControllerTest, ALoginBuildsTheChestsTasksAndCountersAndASecondOneSta
   EXPECT_THAT(TakeHeard(), ElementsAre("DAILY_WEEKLY_TASK_MAINUI_RED_DOT", "DAILY_WEEKLY_TASK_MAINUI_RED_DOT"));
 }
 
+TEST_F(TaskControllerTest, ALoginWithoutItsPartsKeepsTheLastOneAndABadRecordCostsOnlyItself) {
+  LogIn();
+  const Json signIn = {{"totalRewardProgress", 7}};
+  const Json periods = {{"1", Json::object()}, {"2", Json::object()}};
+  const struct {
+    Json signIn;
+    Json residentQuest;
+    bool isLogged;
+  } kept[] = {
+      {nullptr, periods, false},  // Missing parts are only a warning: a login may bring no tasks.
+      {signIn, nullptr, false},
+      {"seven", periods, true},
+      {signIn, {{"1", Json::object()}}, true},  // The weekly tasks are missing.
+      {signIn, {{"1", {{"accumulate", "none"}}}, {"2", Json::object()}}, true},
+  };
+  for (const auto& login : kept) {
+    Tasks().Init(login.signIn, login.residentQuest, {});
+    EXPECT_THAT(TakeErrors(), SizeIs(login.isLogged ? 1 : 0)) << login.residentQuest;
+    EXPECT_EQ(States(Tasks().SignChests), "10");
+    EXPECT_EQ(Tasks().DailyTasks.size(), 2);
+    EXPECT_EQ(Tasks().AchieveRedDot, 1);
+  }
+
+  // Unknown, repeated and unreadable quests and achievements are skipped one by one.
+  Tasks().Init(
+      signIn,
+      {{"1", {{"quest", {{{"id", 2}, {"status", 1}}, {{"id", 9}}, {{"id", 2}}, {{"id", "two"}}}}}},
+       {"2", {{"quest", {{{"id", 3}, {"status", 1}}}}}}},
+      {Json{{"id", 101}, {"status", 1}}, Json{{"id", 101}, {"status", 0}}, Json{{"id", 102}, {"status", "?"}}});
+  EXPECT_THAT(TakeErrors(), SizeIs(5));
+  ASSERT_EQ(Tasks().DailyTasks.size(), 1);
+  EXPECT_EQ(Tasks().DailyTasks[0].Id, 2);
+  EXPECT_EQ(std::tuple(Tasks().DailyTaskRedDot, Tasks().WeeklyTaskRedDot, Tasks().AchieveRedDot), std::tuple(1, 1, 1));
+  EXPECT_EQ(States(Tasks().SignChests), "11");
+  EXPECT_EQ(States(Tasks().DailyChests), "00");  // The chests' claims read 0 where the list is short.
+}
+
 TEST_F(TaskControllerTest, TheSignInDotWantsAReachedDayOfThisCycleUnclaimed) {
   const struct {
     int signIns;
@@ -114,6 +159,21 @@ TEST_F(TaskControllerTest, ANewDayThatResetsClaimedTasksLeavesTheCountersAtWhatI
   // The day rolls over: both come back unfinished, and one of them is done again at once.
   Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {{{"id", 1}, {"status", 0}}, {{"id", 2}, {"status", 1}}}}});
   EXPECT_EQ(Tasks().DailyTaskRedDot, 1);
+}
+
+TEST_F(TaskControllerTest, TheLobbysTaskDotStillShowsWhenANewDayMakesATaskReadyAgain) {
+  Tasks().Init({{"totalRewardProgress", 0}},
+               {{"1", {{"quest", {{{"id", 1}, {"status", 2}}, {{"id", 2}, {"status", 2}}}}}}, {"2", Json::object()}},
+               {});
+  const Ref<GameObject> screen =
+      Instantiate(Assets::Load<Template>("Prefab/UI/MainUI/MainUI"), UIManager::Instance().MainUILayer);
+  RunFrames(2);
+  const Ref<GameObject> dot = screen->GetComponent<MainUIBase>()->_dailyTaskRedDot;
+  EXPECT_FALSE(dot->IsActiveSelf());
+
+  // The day rolls over: one task comes back unfinished and the other is done again at once.
+  Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {{{"id", 1}, {"status", 0}}, {{"id", 2}, {"status", 1}}}}});
+  EXPECT_TRUE(dot->IsActiveSelf());
 }
 
 TEST_F(TaskControllerTest, ATaskClaimTakesTheQuestAndThePointsThatMayReachSeveralChests) {
