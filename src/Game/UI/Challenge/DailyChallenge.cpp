@@ -72,6 +72,17 @@ void TakeRecord(const Json& data) {
   UserManager::Instance().SetDailyChallenge(JsonTool::Read<TDailyChallenge>(record));
 }
 
+/// A refusal, such as a second tap on a box being claimed, comes without what the step needs: the reply stops there
+/// and is dropped, and whatever was taken before stays.
+template <class Step>
+void DropIfUnread(const ISocketPack& pack, Step step) {
+  try {
+    step(pack.Data());
+  } catch (const std::exception& error) {
+    Log::Warning("the reply to request {} is dropped: {}", pack.c, error.what());
+  }
+}
+
 }  // namespace
 
 void DailyChallenge::OnBase() {
@@ -174,15 +185,17 @@ void DailyChallenge::RequestToday() {
 }
 
 void DailyChallenge::OnTodayReply(const ISocketPack& pack) {
-  const Json data = pack.Data();
-  UserManager::Instance().DailyChallengeBattleId = JsonTool::Read<int>(JsonTool::Member(data, "todayBattleId"));
-  TakeRecord(data);
+  DropIfUnread(pack, [](const Json& data) {
+    UserManager::Instance().DailyChallengeBattleId = JsonTool::Read<int>(JsonTool::Member(data, "todayBattleId"));
+    TakeRecord(data);
+  });
 }
 
 void DailyChallenge::OnRewardBoxReply(const ISocketPack& pack) {
-  const Json data = pack.Data();
-  CommonRewardPopBase::ShowView(JsonTool::Member(data, "reward"));
-  TakeRecord(data);
+  DropIfUnread(pack, [](const Json& data) {
+    CommonRewardPopBase::ShowView(JsonTool::Member(data, "reward"));
+    TakeRecord(data);
+  });
 }
 
 std::vector<ItemInfo> DailyChallenge::GetAffixesInfos(int battleId, int diff) {

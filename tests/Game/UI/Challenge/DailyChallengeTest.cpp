@@ -15,8 +15,6 @@
 namespace velmarsk {
 namespace {
 
-using ::testing::SizeIs;
-
 /// The shipped panel, with today's battle 301 and box rewards of gold 100, 200 and 300.
 class DailyChallengeTest : public GameServerTest {
  protected:
@@ -117,18 +115,19 @@ TEST_F(DailyChallengeTest, TheRecordDrawsTheBoxesAndOnlyAPassedUnclaimedBoxAsksT
   EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
-TEST_F(DailyChallengeTest, AReplyWithoutAWholeRecordLeavesTheHeldOne) {
+TEST_F(DailyChallengeTest, AReplyThatCannotBeReadWholeIsDroppedAndLeavesTheHeldRecord) {
   const Ref<GameObject> panel = ShowPanel();
   AnswerToday({{"maxPassDiff", 1}, {"receivedReward", {0, 0, 0}}});
   for (const Json& reply : {Json{{"todayBattleId", 301}}, Json{{"todayBattleId", 301}, {"battleDaily", "soon"}}}) {
     DailyChallenge::RequestToday();
     Answer(RequestId::BATTLE_MAIN_LEVEL_GET, reply);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
   }
-  View(panel).OnRewardBoxClick(0);
-  Answer(RequestId::DAILY_CHALLENGE_CHEST,
-         {{"reward", "lots"}, {"battleDaily", {{"maxPassDiff", 1}, {"receivedReward", {1}}}}});
-  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  // A reward that cannot be read, and a refusal with no data, as a second tap on a box being claimed gets.
+  for (const Json& reply :
+       {Json{{"reward", "lots"}, {"battleDaily", {{"maxPassDiff", 1}, {"receivedReward", {1}}}}}, Json(nullptr)}) {
+    View(panel).OnRewardBoxClick(0);
+    Answer(RequestId::DAILY_CHALLENGE_CHEST, reply);
+  }
   EXPECT_EQ(User().DailyChallenge()->MaxPassDiff, 1);
   EXPECT_EQ(Boxes(panel), "!--");
 }
