@@ -1,6 +1,7 @@
 #include "Core/Text/TextPlus.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Fight/FightManager.h"
@@ -91,6 +92,7 @@ TEST_F(DailyChallengeTest, TheRecordDrawsTheBoxesAndOnlyAPassedUnclaimedBoxAsksT
   AnswerToday({{"maxPassDiff", 2}, {"receivedReward", {1}}});  // The flags stop short: the rest read 0.
   EXPECT_EQ(User().DailyChallengeBattleId, 301);
   EXPECT_EQ(Boxes(panel), "C!-");
+  TakeScreenshot().SavePng("daily-challenge-boxes.png");
 
   View(panel).OnRewardBoxClick(0);
   View(panel).OnRewardBoxClick(2);
