@@ -15,8 +15,7 @@ struct ISocketPack;
 /// panel wakes.
 class DailyChallenge : public LogicOf<DailyChallengeBase> {
  public:
-  /// Difficulties count from 1; the panel's lists count from 0.
-  static constexpr int kDifficulties = 3;
+  /// The panel's lists count from 0, difficulties from 1: a fresh panel chooses the second difficulty.
   static constexpr int kFirstChosen = 1;
 
   void OnBase() override;
