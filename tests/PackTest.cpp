@@ -12,6 +12,7 @@
 #include "Game/Fight/Attributes/WeaponAttribute.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Challenge/DailyChallenge.h"
 #include "Game/UI/Widgets/ButtonPlus.h"
 #include "Support/GameTest.h"
 
@@ -535,5 +536,26 @@ TEST_F(PackBattleTest, TheRoleStartsWithTheMainGun) {
   EXPECT_TRUE(mainGun);
 }
 
+TEST_F(PackTest, EveryChallengeIsABattleLevelOfItsKindWithItsAffixesAndBoxes) {
+  constexpr int kGoldLevel = 3;
+  constexpr int kDailyLevel = 4;
+  for (const cfg::PlaychallengeGold& gold : Tables().TBPlaychallengeGold.DataList()) {
+    EXPECT_EQ(Tables().TbBattleLevelMain[gold.Id].Type, kGoldLevel) << "gold level " << gold.Id;
+  }
+  for (const cfg::PlaychallengeDaily& daily : Tables().TBPlaychallengeDaily.DataList()) {
+    EXPECT_EQ(Tables().TbBattleLevelMain[daily.Id].Type, kDailyLevel) << "daily level " << daily.Id;
+    for (int diff = 1; diff <= 3; ++diff) {
+      // Every affix must have a colour for its type, or the list cannot be built.
+      EXPECT_FALSE(DailyChallenge::GetAffixesInfos(daily.Id, diff).empty()) << daily.Id << " difficulty " << diff;
+    }
+  }
+  for (const cfg::PlayAffixes& affix : Tables().TBPlayAffixes.DataList()) {
+    ExpectText(affix.Name);
+    ExpectText(affix.Desc);
+    ExpectPicture("Image/Affixes/" + affix.Image);
+  }
+  EXPECT_EQ(GameTool::ConvertStringTo1DArray1(GameTool::DataConfigText(904)).size(), 3u) << "a box a difficulty";
+  ExpectRewards(GameTool::DataConfigText(904));
+}
 }  // namespace
 }  // namespace velmarsk

@@ -9,7 +9,7 @@ namespace cfg {
 /// A battle level: its map, waves and warnings.
 struct BattleLevelMain {
   int Id = 0;
-  /// 4: a daily challenge, which shows its affixes first.
+  /// 1: a chapter, 3: the gold challenge, 4: a daily challenge, which shows its affixes first.
   int Type = 0;
   std::string Condition;  // Unused.
   int MapGenerate = 0;    // Unused.

@@ -44,5 +44,7 @@ void RegisterBattleResultViews();  // BattleResult: result, revive, statistics, 
 // The battle chest and the slot machine; the first battle's hints and the drop arrows.
 void RegisterBattleChestViews();
 void RegisterBattleGuideViews();
+// The daily challenge, the gold challenge and their window.
+void RegisterChallengeViews();
 
 }  // namespace velmarsk

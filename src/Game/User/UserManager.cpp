@@ -102,7 +102,7 @@ void UserManager::ForgetUnstoredState() {
   ChapterRewardReceived.clear();
   GoldChallengeTimes = 0;
   DailyChallengeBattleId = 0;
-  _dailyChallenge = {};
+  _dailyChallenge.reset();
   Advertisements.clear();
 }
 

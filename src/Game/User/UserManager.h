@@ -66,8 +66,8 @@ class UserManager : public Singleton<UserManager> {
   bool IsAdFree() const { return _isAdFree; }
   void SetIsAdFree(bool isAdFree);
 
-  /// All zeros until the server has reported it.
-  const TDailyChallenge& DailyChallenge() const { return _dailyChallenge; }
+  /// Empty until the server has reported it.
+  const std::optional<TDailyChallenge>& DailyChallenge() const { return _dailyChallenge; }
   void SetDailyChallenge(TDailyChallenge challenge);
 
   void UpdateAdvertisement(const TAdvertisement& record);
@@ -116,7 +116,7 @@ class UserManager : public Singleton<UserManager> {
   int64_t _diamond = 0;
   int _chapter = 1;
   bool _isAdFree = false;
-  TDailyChallenge _dailyChallenge;
+  std::optional<TDailyChallenge> _dailyChallenge;
 };
 
 }  // namespace velmarsk

@@ -4,9 +4,18 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
 
 namespace velmarsk {
+
+void ParseValue(std::string_view text, ItemPropData& value) {
+  const std::vector<int> numbers = GameTool::ConvertStringTo1DArray1(text);
+  if (numbers.size() != 2) {
+    throw Error("'{}' is no item id and count", text);
+  }
+  value = {numbers[0], numbers[1]};
+}
 
 void ItemPropBase::OnUpdateView(int itemId, int count) {
   ItemId = itemId;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "Core/Util/Arguments.h"
 #include "Core/View/ComponentBase.h"
@@ -20,6 +21,8 @@ struct ItemPropData {
   int id = 0;
   int count = 0;
 };
+/// "id|count", as a template writes it.
+void ParseValue(std::string_view text, ItemPropData& value);
 
 /// The item cell: an amount of a resource or an item in the frame of its quality. ItemProp fills it from the tables.
 class ItemPropBase : public ComponentBase {

@@ -216,7 +216,7 @@ TEST_F(BattleResultTest, TheServerSettledFormsShowTheirRepliesRewardsAndPayOnThe
   EXPECT_FALSE(IsVisible("BattleCleared/Panel/_newRecordTip"));
 
   view.DailyChallengeCleared(reply(Json::parse(R"({"battleDaily": {"MaxPassDiff": 2, "ReceivedReward": [1]}})")));
-  EXPECT_EQ(User().DailyChallenge().MaxPassDiff, 2);
+  EXPECT_EQ(User().DailyChallenge()->MaxPassDiff, 2);
 
   // The main line's form takes the next chapter from the reply, and pays the reply's level on the way home.
   User().SetChapter(kChapter);
@@ -293,7 +293,7 @@ TEST_F(BattleResultTest, EachServerFormListsItsReplyExperienceFirstAndShowsTheBa
   User().SetDailyChallenge(TDailyChallenge{.MaxPassDiff = 1});
   cells = settle(false, kChapter, [&](BattleClearedBase& view) { view.DailyChallengeCleared(reply("{}")); });
   EXPECT_THAT(cells, IsEmpty());
-  EXPECT_EQ(User().DailyChallenge().MaxPassDiff, 1);
+  EXPECT_EQ(User().DailyChallenge()->MaxPassDiff, 1);
   EXPECT_EQ(TextAt("Stats/_killNumText"), "41");
   EXPECT_EQ(TextAt("Stats/_useTimeText"), "01:01");
   EXPECT_EQ(TextAt("BattleCleared/Panel/_failUseTimeText"), "01:01");
