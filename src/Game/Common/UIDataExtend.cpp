@@ -32,6 +32,7 @@ void UIDataExtend::Init() {
   RegisterSkillChoiceViews();
   RegisterBattleChestViews();
   RegisterBattleGuideViews();
+  RegisterHangingViews();
 }
 
 }  // namespace velmarsk

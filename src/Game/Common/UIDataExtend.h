@@ -44,5 +44,6 @@ void RegisterBattleResultViews();  // BattleResult: result, revive, statistics, 
 // The battle chest and the slot machine; the first battle's hints and the drop arrows.
 void RegisterBattleChestViews();
 void RegisterBattleGuideViews();
+void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
 
 }  // namespace velmarsk

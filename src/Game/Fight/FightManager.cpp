@@ -27,6 +27,7 @@
 #include "Game/Fight/Timer/FightTimerManager.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "Game/Table/TableManager.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Battle/BattleChestAffixesPop.h"
 #include "Game/UI/BattleChest/BattlePauseHold.h"
@@ -245,7 +246,9 @@ void FightManager::OnMainLevelReply(const ISocketPack& pack) {
   }
   UserManager& user = UserManager::Instance();
   user.SetChapter(reply.battleLevelMain->battleId);
-  user.ChapterRewardReceived = reply.battleLevelMain->levelReward;
+  MainLevelRewardController& track = MainLevelRewardController::Instance();
+  track.TakeReceived(reply.battleLevelMain->levelReward);
+  track.InitData();
   EventCenter::Instance().Emit(EventId::BATTLE_MAIN_LEVEL_SELECTED);
 }
 
