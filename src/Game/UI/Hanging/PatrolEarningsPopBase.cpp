@@ -69,13 +69,16 @@ void PatrolEarningsPopBase::UpdateReward() {
       {PaperRewardPerMinute, PaperRewardPerMinute.count * hours},
       {EquipRewardPerMinute, EquipRewardPerMinute.count * hours},
   };
+  bool isEmpty = true;
   for (const auto& [rate, amount] : earnings) {
     if (const int count = TruncateToInt(amount); count != 0) {
       const Ref<ItemPropBase> cell = Instantiate(Prefab, Content);
       cell->Object().SetActive(true);
       cell->OnUpdateView(rate.id, count);
+      isEmpty = false;
     }
   }
+  EmptyTip->SetActive(isEmpty);
 }
 
 void PatrolEarningsPopBase::CoolDown(int seconds) {

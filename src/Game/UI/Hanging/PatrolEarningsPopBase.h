@@ -49,6 +49,8 @@ class PatrolEarningsPopBase : public BaseUI {
   Ref<TextPlus> GoldRewardText;
   Ref<TextPlus> ExpRewardText;
   Ref<Text> CoolDownText;
+  /// Stands in the estimate while it is empty.
+  Ref<GameObject> EmptyTip;
 
   int64_t MaxHangTime = 0;
   int64_t FastGetRewardTime = 0;
@@ -76,7 +78,7 @@ class PatrolEarningsPopBase : public BaseUI {
   int64_t _estimatedTens = -1;
 
   TEMPLATE_FIELDS(PatrolEarningsPopBase, BaseUI, _hangingTimeText, Prefab, Content, NormalBtn, WaitBtn, QuickBtn,
-                  DayTimeBg, NightBg, GoldRewardText, ExpRewardText, CoolDownText, ClickFastPatrol, ClickReceive,
+                  DayTimeBg, NightBg, GoldRewardText, ExpRewardText, CoolDownText, EmptyTip, ClickFastPatrol, ClickReceive,
                   Init)
 };
 
