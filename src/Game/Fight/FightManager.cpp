@@ -27,10 +27,10 @@
 #include "Game/Fight/Timer/FightTimerManager.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "Game/Table/TableManager.h"
-#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Battle/BattleChestAffixesPop.h"
 #include "Game/UI/BattleChest/BattlePauseHold.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk {

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Const/KeyId.h"
 #include "Game/Table/TableManager.h"
@@ -25,8 +26,7 @@ MainLevelRewardController& Controller() {
 
 /// The reward of the track is the first of the chapter's rewards; 0 when it has none.
 int RewardOf(int chapterId) {
-  const std::vector<int> rewards =
-      GameTool::ConvertStringTo1DArray1(Tables().TBPlayLevelMain[chapterId].ChapterReward);
+  const std::vector<int> rewards = GameTool::ConvertStringTo1DArray1(Tables().TBPlayLevelMain[chapterId].ChapterReward);
   return rewards.empty() ? 0 : rewards.front();
 }
 
@@ -55,7 +55,7 @@ void MainLevelReward::OnStart() {
     chest->Object().SetLocalScale(static_cast<int>(index) == _curIndex ? kCurrentScale : 1);
   }
   LayoutDriver::Rebuild(*_view->_content);
-  dist = _view->_content->ChildCount() > 1 ? Vec2(Chest(0)->Position() - Chest(1)->Position()) : Vec2(0);
+  dist = Pitch();
   if (_curIndex == 0) {
     _view->_content->SetPosition(Vec2(_view->_content->Position()) - dist);
   }
@@ -69,6 +69,15 @@ void MainLevelReward::Close() {
 
 int MainLevelReward::CurrentChapter() const {
   return _curIndex < std::ssize(_chapters) ? _chapters[_curIndex] : 0;
+}
+
+Vec2 MainLevelReward::Pitch() const {
+  if (_view->_content->ChildCount() > 1) {
+    return Chest(0)->Position() - Chest(1)->Position();
+  }
+  // A lone chest is still placed where the current one stands.
+  const Ref<Row> row = _view->_content->GetComponent<Row>();
+  return {-(_view->_cell->Object().GetRect().Size().x + (row ? row->spacing : 0)), 0};
 }
 
 Ref<GameObject> MainLevelReward::Chest(int index) const {

@@ -28,6 +28,8 @@ class MainLevelReward : public LogicOf<MainLevelRewardBase> {
   int CurrentChapter() const;
 
  private:
+  /// From a chest to the one before it.
+  Vec2 Pitch() const;
   Ref<GameObject> Chest(int index) const;
   void RefreshChest(int index) const;
 

@@ -34,7 +34,9 @@ void MainLevelRewardController::UpdateIsShowRedDot() const {
 }
 
 int MainLevelRewardController::ClaimedCount() const {
-  return static_cast<int>(UserManager::Instance().ChapterRewardReceived.size() + _claiming.size());
+  // Claims go in chapter order, so the last one sent counts all before it.
+  const int received = static_cast<int>(UserManager::Instance().ChapterRewardReceived.size());
+  return _claiming.empty() ? received : std::max(received, *_claiming.rbegin());
 }
 
 bool MainLevelRewardController::CanClaim(int chapterId) const {

@@ -2,8 +2,8 @@
 
 #include "Core/Text/LocalManager.h"
 #include "Core/Text/TextPlus.h"
-#include "Engine/Scene/Template.h"
 #include "Engine/Base/Math.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/UI/Text.h"
 #include "Game/Const/KeyId.h"
 #include "Game/Tools/UITools.h"

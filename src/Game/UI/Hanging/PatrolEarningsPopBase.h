@@ -78,8 +78,8 @@ class PatrolEarningsPopBase : public BaseUI {
   int64_t _estimatedTens = -1;
 
   TEMPLATE_FIELDS(PatrolEarningsPopBase, BaseUI, _hangingTimeText, Prefab, Content, NormalBtn, WaitBtn, QuickBtn,
-                  DayTimeBg, NightBg, GoldRewardText, ExpRewardText, CoolDownText, EmptyTip, ClickFastPatrol, ClickReceive,
-                  Init)
+                  DayTimeBg, NightBg, GoldRewardText, ExpRewardText, CoolDownText, EmptyTip, ClickFastPatrol,
+                  ClickReceive, Init)
 };
 
 }  // namespace UI::Hanging
