@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/UI/Hanging/HangingDataController.h"
 #include "Game/UI/Hanging/PatrolEarningsPopBase.h"
 
 namespace velmarsk::UI::Hanging {
@@ -12,6 +13,9 @@ class PatrolEarningsPop : public LogicOf<PatrolEarningsPopBase> {
   void OnEnabled() override;
   void OnDisabled() override;
   void Close() override;
+
+  /// A reply's reward, shown and taken as HangingDataController::ShowReward does.
+  static void ShowReward(const Json& body) { HangingDataController::ShowReward(body); }
 
   void Init();
   void InitBasicData();

@@ -1,8 +1,11 @@
+#include <fmt/chrono.h>
+
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Storage/LocalStorage.h"
 #include "Core/Text/TextPlus.h"
 #include "Core/Timer/TimerManager.h"
+#include "Engine/Base/Time.h"
 #include "Engine/UI/Text.h"
 #include "Game/Common/UIManager.h"
 #include "Game/UI/Hanging/HangingDataController.h"
@@ -252,6 +255,23 @@ TEST_F(HangingDataControllerTest, TheLastQuickPatrolClosesItsWindowAndHidesTheBu
   RunFrames(2);
   EXPECT_FALSE(Shown<PatrolQuickEarningsPopBase>());
   EXPECT_FALSE(patrol.QuickBtn->IsActiveSelf());
+}
+
+TEST_F(HangingDataControllerTest, TheDayLastsFromNineToSevenOnTheDevicesClock) {
+  const struct {
+    int hour;
+    int minute;
+    bool isDay;
+  } cases[] = {{18, 59, true}, {19, 0, false}, {8, 59, false}, {9, 0, true}};
+  for (const auto& [hour, minute, isDay] : cases) {
+    const std::tm now = fmt::localtime(Clock::UnixSeconds());
+    const int64_t wanted = hour * kHour + minute * kMinute;
+    Clock::Shift((wanted - (now.tm_hour * kHour + now.tm_min * kMinute + now.tm_sec)) * 1000);
+    const PatrolEarningsPopBase& view = OpenPatrol();
+    EXPECT_EQ(view.DayTimeBg->IsActiveSelf(), isDay) << hour << ":" << minute;
+    EXPECT_NE(view.NightBg->IsActiveSelf(), isDay) << hour << ":" << minute;
+    Close(UIDataInfo::PatrolEarningsPop);
+  }
 }
 
 TEST_F(HangingDataControllerTest, WithoutALoginThePatrolHasRunForNoTimeAndNothingIsSent) {
