@@ -40,7 +40,7 @@ int MainLevelRewardController::ClaimedCount() const {
 }
 
 bool MainLevelRewardController::CanClaim(int chapterId) const {
-  return _hasRecord && chapterId == ClaimedCount() + 1 && chapterId < UserManager::Instance().Chapter() &&
+  return HasRecord() && chapterId == ClaimedCount() + 1 && chapterId < UserManager::Instance().Chapter() &&
          Tables().TBPlayLevelMain.GetOrDefault(chapterId);
 }
 
@@ -55,8 +55,16 @@ void MainLevelRewardController::GetReward(int chapterId) {
 }
 
 void MainLevelRewardController::TakeReceived(std::vector<int> levelReward) {
-  UserManager::Instance().ChapterRewardReceived = std::move(levelReward);
-  _hasRecord = true;
+  UserManager& user = UserManager::Instance();
+  if (user.UID != _recordUid) {
+    _claiming.clear();  // Another account's claims.
+    _recordUid = user.UID;
+  }
+  user.ChapterRewardReceived = std::move(levelReward);
+}
+
+bool MainLevelRewardController::HasRecord() const {
+  return !_recordUid.empty() && _recordUid == UserManager::Instance().UID;
 }
 
 void MainLevelRewardController::OnReward(int chapterId, const ISocketPack& pack) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Core/Json/Json.h"
@@ -27,8 +28,8 @@ class MainLevelRewardController : public Singleton<MainLevelRewardController> {
 
   /// The server's list of claimed chapters, from the chapter state or a claim's reply.
   void TakeReceived(std::vector<int> levelReward);
-  /// Whether the server has reported the claims since the start.
-  bool HasRecord() const { return _hasRecord; }
+  /// Whether the server has reported the claims of the player's account since the start.
+  bool HasRecord() const;
   /// Chapters claimed, counting those whose reply is still on its way.
   int ClaimedCount() const;
   /// Whether the chapter is the next to claim and its reward can be claimed now.
@@ -46,7 +47,8 @@ class MainLevelRewardController : public Singleton<MainLevelRewardController> {
   std::vector<int> _showChapters;
   /// Claims sent whose reply has not come.
   std::set<int> _claiming;
-  bool _hasRecord = false;
+  /// The account whose claims the server reported; empty before it has.
+  std::string _recordUid;
 };
 
 }  // namespace velmarsk

@@ -69,17 +69,22 @@ void HangingDataController::OnInit(std::string_view loginData) {
       GameTool::ConvertStringTo1DArray1(GameTool::GetDataConfig<std::string>(kQuickPatrolPrices));
 
   Data = info;
+  _uid = UserManager::Instance().UID;
   ADTimes = std::max(0, adTimes);
   BuyTimes = std::max(0, static_cast<int>(prices.size()) - info.quickTimes);
   Cost = prices.empty() ? 0 : prices.front();
 }
 
+bool HangingDataController::HasData() const {
+  return Data && _uid == UserManager::Instance().UID;
+}
+
 int64_t HangingDataController::PatrolSeconds() const {
-  return Data ? std::max<int64_t>(0, TimerManager::TimeNow() - Data->lastReceiveTime) : 0;
+  return HasData() ? std::max<int64_t>(0, TimerManager::TimeNow() - Data->lastReceiveTime) : 0;
 }
 
 bool HangingDataController::Receive() {
-  if (!Data || _isReceiving) {
+  if (!HasData() || _isReceiving) {
     return false;
   }
   if (PatrolSeconds() < kLeastPatrol) {
@@ -100,7 +105,7 @@ bool HangingDataController::BuyQuickPatrol() {
     UITools::ShowWarningTip(kNoEnergyTip);
     return false;
   }
-  if (!Data || _isBuying) {
+  if (!HasData() || _isBuying) {
     return false;
   }
   _isBuying = true;
@@ -110,7 +115,7 @@ bool HangingDataController::BuyQuickPatrol() {
 }
 
 bool HangingDataController::WatchQuickPatrolAd() {
-  if (!Data || ADTimes <= 0 || _isWatching) {
+  if (!HasData() || ADTimes <= 0 || _isWatching) {
     return false;
   }
   AdManager::Instance().ShowRewardedAd(AdTypeId::QuickPatrol, {this, &HangingDataController::RequestAdQuickPatrol});
@@ -118,7 +123,7 @@ bool HangingDataController::WatchQuickPatrolAd() {
 }
 
 void HangingDataController::RequestAdQuickPatrol() {
-  if (!Data || ADTimes <= 0 || _isWatching) {
+  if (!HasData() || ADTimes <= 0 || _isWatching) {
     return;
   }
   _isWatching = true;

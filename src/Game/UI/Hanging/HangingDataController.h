@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Core/Json/Json.h"
@@ -51,7 +52,8 @@ class HangingDataController : public Singleton<HangingDataController> {
   /// Takes a login's data text. Throws, keeping the old state, when the patrol's parts do not read.
   void OnInit(std::string_view loginData);
 
-  bool HasData() const { return Data.has_value(); }
+  /// Whether a login of the player's account has reported the patrol.
+  bool HasData() const;
   /// Since the patrol started, never less than 0; 0 without a login.
   int64_t PatrolSeconds() const;
 
@@ -93,6 +95,8 @@ class HangingDataController : public Singleton<HangingDataController> {
   bool _isWatching = false;
   /// The wait that lights the red dot again. A later claim starts it over.
   Lifetime _rearm;
+  /// The account that `Data` belongs to.
+  std::string _uid;
 };
 
 }  // namespace UI::Hanging

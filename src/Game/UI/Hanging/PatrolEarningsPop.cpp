@@ -102,7 +102,7 @@ void PatrolEarningsPop::SwitchBg() {
 }
 
 void PatrolEarningsPop::CheckQuickRapid() {
-  _view->QuickBtn->SetActive(Patrol().BuyTimes > 0 || Patrol().ADTimes > 0);
+  _view->QuickBtn->SetActive(Patrol().HasData() && (Patrol().BuyTimes > 0 || Patrol().ADTimes > 0));
 }
 
 void PatrolEarningsPop::OnUpdate1000ms() {

@@ -206,6 +206,13 @@ TEST_F(MainLevelRewardTest, BeforeTheServerHasToldTheClaimsThereIsNothingToClaim
   EXPECT_EQ(State(view), "Chapter rewards are claimed online");
   Track().GetReward(1);
   EXPECT_THAT(TakeRequests(), IsEmpty());
+
+  // Another account's claims count for nothing.
+  ChapterState(4, {1});
+  UserManager::Instance().UID = "20001";
+  EXPECT_FALSE(Track().CanClaim(2));
+  Track().GetReward(2);
+  EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
 }  // namespace

@@ -287,6 +287,13 @@ TEST_F(HangingDataControllerTest, WithoutALoginThePatrolHasRunForNoTimeAndNothin
   Patrol().RequestAdQuickPatrol();
   EXPECT_THAT(Requests(), IsEmpty());
   EXPECT_EQ(UserManager::Instance().Energy(), energy);
+
+  // Nor has another account's patrol.
+  LogInPatrol(kHour, 0, 0);
+  UserManager::Instance().UID = "20001";
+  EXPECT_EQ(Patrol().PatrolSeconds(), 0);
+  EXPECT_FALSE(Patrol().Receive());
+  EXPECT_THAT(Requests(), IsEmpty());
 }
 
 }  // namespace
