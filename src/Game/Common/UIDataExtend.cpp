@@ -33,6 +33,7 @@ void UIDataExtend::Init() {
   RegisterBattleChestViews();
   RegisterBattleGuideViews();
   RegisterChallengeViews();
+  RegisterHangingViews();
 }
 
 }  // namespace velmarsk

@@ -46,5 +46,6 @@ void RegisterBattleChestViews();
 void RegisterBattleGuideViews();
 // The daily challenge, the gold challenge and their window.
 void RegisterChallengeViews();
+void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
 
 }  // namespace velmarsk

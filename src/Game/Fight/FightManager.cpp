@@ -30,6 +30,7 @@
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Battle/BattleChestAffixesPop.h"
 #include "Game/UI/BattleChest/BattlePauseHold.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk {
@@ -245,7 +246,9 @@ void FightManager::OnMainLevelReply(const ISocketPack& pack) {
   }
   UserManager& user = UserManager::Instance();
   user.SetChapter(reply.battleLevelMain->battleId);
-  user.ChapterRewardReceived = reply.battleLevelMain->levelReward;
+  MainLevelRewardController& track = MainLevelRewardController::Instance();
+  track.TakeReceived(reply.battleLevelMain->levelReward);
+  track.InitData();
   EventCenter::Instance().Emit(EventId::BATTLE_MAIN_LEVEL_SELECTED);
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/BattleResult/BattleSettlement.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk {
@@ -137,6 +138,7 @@ void BattleClearedBase::MainLevelCleared(const ISocketPack& pack) {
     const Json& chapter = JsonTool::Member(data, "battleLevelMain");
     user.SetChapter(JsonTool::Read<int>(JsonTool::Member(chapter, "battleId")));
     newChapter = true;
+    MainLevelRewardController::Instance().InitData();
   }
   const Json levelExp = data.contains("levelExp") ? data["levelExp"] : Json(nullptr);
   const int useTime = fight.GetUseTime();

@@ -9,6 +9,7 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/User/UserChallengeManager.h"
 #include "Game/User/UserManager.h"
 
@@ -62,6 +63,7 @@ BattleSettlement::Outcome BattleSettlement::SettleClient(bool isWin) {
     }
     if (isWin) {
       RecordRemainHp(outcome.tableId, fight.FightParam.Diff);
+      MainLevelRewardController::Instance().InitData();
     }
   }
 

@@ -10,6 +10,7 @@
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
 #include "Game/UI/Activity/ActivityDataController.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Skill/PlayerSkillBase.h"
 #include "Game/UI/Store/StoreDataController.h"
@@ -70,6 +71,9 @@ void MainUI::OnEnabled() {
   events.On<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.On<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
   events.On<int>(EventId::MAIN_UI_TOGGLE, {this, SwitchTo});
+  MainLevelRewardController& track = MainLevelRewardController::Instance();
+  track.UpdateMainUIRedDot = {this, &MainUI::SetChChestRedPoint};
+  track.UpdateIsShowRedDot();
   // What changed while the screen was hidden, the login's models among it, went unheard.
   OnItemChange(ItemId::CarSkillCurrency);
   SetTaskRedDot();

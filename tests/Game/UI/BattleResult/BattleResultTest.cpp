@@ -16,6 +16,7 @@
 #include "Game/UI/BattleResult/BattleRevive.h"
 #include "Game/UI/BattleResult/BattleSettlement.h"
 #include "Game/UI/BattleResult/BattleWindows.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/UI/Item/ItemPropBase.h"
 #include "Game/User/UserManager.h"
 #include "Game/User/UserModels.h"
@@ -24,6 +25,8 @@
 
 namespace velmarsk {
 namespace {
+
+using ::testing::Contains;
 
 // Chapter 2 pays 150 or 700 gold and 40 or 200 experience; chapter 10 is the last of the shipped table.
 constexpr int kChapter = 2;
@@ -83,6 +86,7 @@ TEST_F(BattleResultTest, AWinOfTheCurrentChapterPaysGoldAtOnceAndTheRestOnTheWay
   TakeScreenshot().SavePng("battle-result-win.png");
   EXPECT_EQ(User().GoldCoins(), gold + 60 + 700) << "the battle's gold and the chapter's";
   EXPECT_EQ(User().Chapter(), kChapter + 1);
+  EXPECT_THAT(MainLevelRewardController::Instance().ShowChapters(), Contains(kChapter + 3)) << "the track is rebuilt";
   EXPECT_EQ(Stored(LocalStorageId::BattleChapter), kChapter);
   EXPECT_EQ(TextAt("BattleCleared/Panel/_chapterText"), "Chapter 2");
   EXPECT_EQ(TextAt("Stats/_killNumText"), "37");
@@ -223,6 +227,7 @@ TEST_F(BattleResultTest, TheServerSettledFormsShowTheirRepliesRewardsAndPayOnThe
   view.MainLevelCleared(reply(Json::parse(R"({"battleLevelMain": {"battleId": 5}, "levelExp": {"level": 3, "exp": 40},
       "reward": {"resource": {}, "items": [{"itemId": 1040001, "itemCount": 2}]}})")));
   EXPECT_EQ(User().Chapter(), 5);
+  EXPECT_THAT(MainLevelRewardController::Instance().ShowChapters(), Contains(7)) << "the track is rebuilt";
   EXPECT_TRUE(BattleSettlement::Instance().PayHome());
   EXPECT_EQ(Stored(LocalStorageId::LEVEL), 3);
   EXPECT_EQ(Stored(LocalStorageId::WinChapter), kChapter);

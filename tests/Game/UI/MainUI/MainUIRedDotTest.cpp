@@ -6,10 +6,12 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Common/UIManager.h"
 #include "Game/UI/Activity/ActivityDataController.h"
+#include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/UI/MainUI/MainUI.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/UI/Task/TaskController.h"
+#include "Game/User/UserManager.h"
 #include "Game/User/UserModels.h"
 #include "Support/GameTest.h"
 #include "drive/Screen.h"
@@ -150,6 +152,20 @@ TEST_F(MainUIRedDotTest, TheSevenDayButtonShowsWhileTheServerRunsTheChallenge) {
   ActivityDataController::Instance().ActivityData.clear();
   ShowAgain();
   EXPECT_FALSE(Shows("BattlePage/Events/SevenDayActivity"));
+}
+
+TEST_F(MainUIRedDotTest, TheChapterChestShowsWhileAWonChapterWaitsForItsReward) {
+  Show(3);
+  MainLevelRewardController& track = MainLevelRewardController::Instance();
+  UserManager::Instance().SetChapter(4);
+  track.InitData();
+  EXPECT_FALSE(Shows("ButtonTrack/ChChestRedPoint")) << "offline";
+  track.TakeReceived({1, 2});
+  track.InitData();
+  EXPECT_TRUE(Shows("ButtonTrack/ChChestRedPoint"));
+  track.TakeReceived({1, 2, 3});
+  track.InitData();
+  EXPECT_FALSE(Shows("ButtonTrack/ChChestRedPoint"));
 }
 
 }  // namespace
