@@ -10,6 +10,7 @@
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Tools/GameToolRecords.h"
 #include "Game/UI/Activity/ActivityDataController.h"
+#include "Game/UI/Hanging/HangingDataController.h"
 #include "Game/UI/Pay/FirstPayController.h"
 #include "Game/UI/Rank/RankTaskDataController.h"
 #include "Game/UI/Store/StoreDataController.h"
@@ -57,6 +58,7 @@ void LoginResponse::Handler(const ISocketPack& pack) {
   Guard("the store's login", [&] { UI::Store::StoreDataController::Instance().OnInit(text); });
   Guard("the activities' login", [] { ActivityDataController::Instance().OnInit(); });
   Guard("the first purchase's login", [] { FirstPayController::Instance().RequestFirstPayData(); });
+  Guard("the patrol's login", [&] { UI::Hanging::HangingDataController::Instance().OnInit(text); });
   if (login.serverTime > 0) {
     TimerManager::SetServerTime(login.serverTime);
   }

@@ -60,8 +60,12 @@ void HangingDataController::OnInit(std::string_view loginData) {
   // Everything is read before anything changes.
   const Json data = JsonTool::DeserializeObject(loginData);
   const Json& idle = JsonTool::Member(data, "userIdle");
+  if (idle.is_null()) {
+    Log::Warning("the login brings no userIdle, so the patrol stays as it was");
+    return;
+  }
   if (!idle.is_object()) {
-    throw Error("the login has no \"userIdle\" object");
+    throw Error("the login's \"userIdle\" is no object");
   }
   const HangingInfo info = JsonTool::Read<HangingInfo>(idle);
   const int adTimes = GameTool::GetDataConfig<int>(kAdQuickPatrols) - AdUses(JsonTool::Member(data, "advertisements"));

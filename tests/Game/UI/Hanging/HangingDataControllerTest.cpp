@@ -123,7 +123,8 @@ TEST_F(HangingDataControllerTest, TheLoginCountsWhatIsLeftAndABadPatrolKeepsTheO
   EXPECT_EQ(Patrol().ADTimes, 0);
 
   EXPECT_THAT(ErrorOf([] { Patrol().OnInit(R"({"userIdle":{"lastReceiveTime":"soon"}})"); }), HasSubstr("soon"));
-  EXPECT_THAT(ErrorOf([] { Patrol().OnInit(R"({"advertisements":[]})"); }), HasSubstr("userIdle"));
+  EXPECT_THAT(ErrorOf([] { Patrol().OnInit(R"({"userIdle":[1]})"); }), HasSubstr("userIdle"));
+  Patrol().OnInit(R"({"advertisements":[]})");  // None at all: only a warning.
   EXPECT_EQ(Patrol().PatrolSeconds(), kMinute);
   EXPECT_EQ(Patrol().BuyTimes, 0);
 }
