@@ -13,7 +13,6 @@ constexpr int kFreeGift = 819;
 constexpr int kReviveByAd = 5;
 constexpr int kItemUse = 815;
 constexpr int kReviveCoin = 1040001;
-constexpr int kItemsPush = 10402;
 /// Revives a player may take in a day, by coin and by ad together.
 constexpr int kRevivesADay = 5;
 constexpr int64_t kSecondsPerDay = 86'400;
@@ -38,13 +37,13 @@ int RevivesLeft(const Call& call) {
 }
 
 Answer ReviveByCoin(Call& call) {
-  const int coins = call.profile.ItemCount(kReviveCoin);
-  if (coins <= 0 || !TakeRevive(call)) {
+  Goods goods(call);
+  if (goods.Held(kReviveCoin) <= 0 || !TakeRevive(call)) {
     return {.status = kRefused};
   }
+  goods.Take(kReviveCoin, 1);
   Answer answer{.data = {{"reviveAliensNum", RevivesLeft(call)}}};
-  answer.before.push_back(
-      {.id = kItemsPush, .data = {{"items", Json::array({{{"itemId", kReviveCoin}, {"amount", coins - 1}}})}}});
+  answer.before.push_back(*goods.ItemPush());
   return answer;
 }
 
@@ -76,8 +75,8 @@ Answer UsePack(Call& call, const cfg::Tables& tables) {
   const int packId = call.body.at("itemId").get<int>();
   const int amount = call.body.at("amount").get<int>();
   const cfg::Item& pack = tables.TbItem[packId];
-  const int held = call.profile.ItemCount(packId);
-  if (amount <= 0 || amount > held || pack.Para1.empty()) {
+  Goods goods(call);
+  if (amount <= 0 || amount > goods.Held(packId) || pack.Para1.empty()) {
     return {.status = kRefused};
   }
   // The pack's reward row lists what can be chosen, one entry a choice.
@@ -90,7 +89,6 @@ Answer UsePack(Call& call, const cfg::Tables& tables) {
     entries.emplace_back(Parse<int>(entry.substr(0, bar)), Parse<int>(entry.substr(bar + 1)));
     start = end + 1;
   }
-  Goods goods(call.profile);
   int chosen = 0;
   for (const auto& [index, count] : Choices(call.body.value("param", ""))) {
     if (index >= entries.size() || count <= 0) {
@@ -102,14 +100,9 @@ Answer UsePack(Call& call, const cfg::Tables& tables) {
   if (chosen != amount) {
     return {.status = kRefused};
   }
+  goods.Take(packId, amount);
   Answer answer{.data = {{"rewardResult", goods.Reward()}}};
-  Json items = Json::array({{{"itemId", packId}, {"amount", held - amount}}});
-  if (const auto push = goods.ItemPush()) {
-    for (const Json& item : push->data["items"]) {
-      items.push_back(item);
-    }
-  }
-  answer.before.push_back({.id = kItemsPush, .data = {{"items", items}}});
+  answer.before.push_back(*goods.ItemPush());
   return answer;
 }
 

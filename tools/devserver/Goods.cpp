@@ -41,6 +41,20 @@ void Goods::AddReward(const cfg::Tables& tables, int rewardId) {
   }
 }
 
+int Goods::Held(int itemId) const {
+  const int saved = _call.profile.ItemCount(itemId);
+  const Json& pushed = _call.account.state.value("pushedItems", Json::object());
+  const std::string key = std::to_string(itemId);
+  if (pushed.contains(key) && pushed[key].value("from", -1) == saved) {
+    return pushed[key].value("to", saved);
+  }
+  return saved;
+}
+
+void Goods::Take(int itemId, int amount) {
+  _taken.emplace_back(itemId, amount);
+}
+
 bool Goods::IsEmpty() const {
   return _resources.empty() && _items.empty();
 }
@@ -57,15 +71,35 @@ Json Goods::Reward() const {
   return {{"resource", resource}, {"items", items}};
 }
 
-std::optional<Push> Goods::ItemPush() const {
-  Json items = Json::array();
+std::optional<Push> Goods::ItemPush() {
+  std::map<int, int> change;
+  std::vector<int> order;
+  const auto note = [&](int itemId, int amount) {
+    if (!change.contains(itemId)) {
+      order.push_back(itemId);
+    }
+    change[itemId] += amount;
+  };
+  for (const auto& [itemId, amount] : _taken) {
+    note(itemId, -amount);
+  }
   for (const auto& [itemId, amount] : _items) {
     // Experience is not kept in the bag; the level and experience come with the reply.
     if (itemId != kExperience) {
-      items.push_back({{"itemId", itemId}, {"amount", _profile.ItemCount(itemId) + amount}});
+      note(itemId, amount);
     }
   }
-  return items.empty() ? std::nullopt : std::optional(Push{.id = kItemsPush, .data = {{"items", items}}});
+  if (order.empty()) {
+    return std::nullopt;
+  }
+  Json items = Json::array();
+  Json& pushed = _call.account.state["pushedItems"];
+  for (const int itemId : order) {
+    const int count = std::max(0, Held(itemId) + change[itemId]);
+    pushed[std::to_string(itemId)] = {{"from", _call.profile.ItemCount(itemId)}, {"to", count}};
+    items.push_back({{"itemId", itemId}, {"amount", count}});
+  }
+  return Push{.id = kItemsPush, .data = {{"items", items}}};
 }
 
 Json LevelExpAfter(const cfg::Tables& tables, const PlayerProfile& profile, int gained) {

@@ -99,12 +99,12 @@ Answer ClaimChapter(Call& call, const cfg::Tables& tables) {
   if (!claimed.is_array()) {
     claimed = Json::array();
   }
-  const bool isClaimed = std::ranges::find(claimed, Json(chapter)) != claimed.end();
-  // Only a chapter that has been won, once.
-  if (isClaimed || chapter < 1 || chapter >= call.profile.chapter) {
+  // Only a chapter that has been won, once, and in their order.
+  const int next = 1 + static_cast<int>(claimed.size());
+  if (chapter != next || chapter >= call.profile.chapter) {
     return {.status = 4};
   }
-  Goods goods(call.profile);
+  Goods goods(call);
   const std::vector<int> boxes = Parts(tables.TBPlayLevelMain[chapter].ChapterReward, '|');
   if (!boxes.empty()) {
     goods.AddReward(tables, boxes.front());
@@ -131,7 +131,7 @@ Answer ClaimDailyBox(Call& call, const cfg::Tables& tables) {
     return {.status = 4};
   }
   const std::vector<int> boxes = Parts(Constant(tables, kDailyBoxesConfig), '|');
-  Goods goods(call.profile);
+  Goods goods(call);
   goods.AddReward(tables, boxes.at(static_cast<size_t>(difficulty - 1)));
   daily["receivedReward"][difficulty - 1] = 1;
   Answer answer{.data = {{"reward", goods.Reward()}, {"battleDaily", DailyRecord(call)}}};
@@ -152,7 +152,7 @@ Answer PatrolReward(Call& call, const cfg::Tables& tables, int64_t seconds, bool
   };
   const int64_t hours = seconds / 3600;
   const float goldHours = byTens ? static_cast<float>(seconds / kShortestPatrol) / 6 : static_cast<float>(hours);
-  Goods goods(call.profile);
+  Goods goods(call);
   const auto [goldId, goldRate] = rate(rates.IdleGold);
   goods.Add(goldId, static_cast<int64_t>(goldRate * goldHours));
   const int exp = static_cast<int>(static_cast<float>(rates.IdleExp) * goldHours);
@@ -202,9 +202,9 @@ Answer ClaimPatrol(Call& call, const cfg::Tables& tables) {
 
 Answer QuickPatrol(Call& call, const cfg::Tables& tables) {
   Json& idle = PatrolState(call);
-  // One energy price for each quick patrol of the day.
-  const size_t allowed = Parts(Constant(tables, kQuickPatrolCostsConfig), '|').size();
-  if (idle["quickTimes"].get<size_t>() >= allowed) {
+  // A part for each quick patrol of the day, the first the price; the game takes the energy once the patrol is granted.
+  const std::vector<int> prices = Parts(Constant(tables, kQuickPatrolCostsConfig), '|');
+  if (idle["quickTimes"].get<size_t>() >= prices.size() || call.profile.energy < prices.front()) {
     return {.status = 4};
   }
   idle["quickTimes"] = idle["quickTimes"].get<int>() + 1;

@@ -37,12 +37,22 @@ Json ItemsOf(const PlayerProfile& profile) {
 }
 
 /// The starter goods, as the absolute counts that the bag is to hold.
-Push StarterPush(const PlayerProfile& profile) {
-  Goods goods(profile);
+Push StarterPush(Call& call) {
+  Goods goods(call);
   for (const Grant& grant : kStarterGoods) {
     goods.Add(grant.itemId, grant.amount);
   }
   return *goods.ItemPush();
+}
+
+/// The ad records, with what was watched on an earlier day no longer counted.
+Json TodaysAds(Json ads, int64_t now) {
+  for (Json& ad : ads) {
+    if (ad.value("receiveTime", int64_t{0}) / kSecondsPerDay != now / kSecondsPerDay) {
+      ad["frequency"] = 0;
+    }
+  }
+  return ads;
 }
 
 Json UserInfo(const Account& account) {
@@ -89,7 +99,7 @@ Answer LogIn(Call& call, const GameRules& rules) {
       {"items", ItemsOf(profile)},
       {"talents", Json::array()},
       {"buffs", Json::array()},
-      {"advertisements", state.value("advertisements", Json::array())},
+      {"advertisements", TodaysAds(state.value("advertisements", Json::array()), call.now)},
       {"exchangeStages", Json::array()},
   };
   for (const LoginPart& part : rules.LoginParts()) {
@@ -99,7 +109,7 @@ Answer LogIn(Call& call, const GameRules& rules) {
 
   Answer answer{.data = std::move(data)};
   if (std::exchange(account.isFresh, false)) {
-    answer.after.push_back(StarterPush(profile));
+    answer.after.push_back(StarterPush(call));
   }
   return answer;
 }

@@ -18,6 +18,7 @@ struct PlayerProfile {
   int64_t gold = 0;
   int64_t diamonds = 0;
   int chapter = 1;
+  int energy = 0;
   /// Item id to count.
   std::map<int, int> items;
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kActivities = 841;
 constexpr int kMails = 921;
+constexpr int kRankTasks = 1707;
 constexpr int kDaily = 1;
 constexpr int kWeekly = 2;
 constexpr int kSignInChest = 2;
@@ -112,6 +113,7 @@ void OnLogin(Call& call, const cfg::Tables& tables, Json& data) {
   data["signIn"] = progress["signIn"];
   data["residentQuest"] = {{"1", Period(progress["daily"])}, {"2", Period(progress["weekly"])}};
   data["achieves"] = progress["achieves"];
+  data["userServerRanks"] = Json::array({{{"received", call.account.state.value("rankTasksClaimed", Json::array())}}});
 }
 
 Answer MailList(Call& call, const cfg::Tables& tables) {
@@ -132,8 +134,9 @@ Answer MailList(Call& call, const cfg::Tables& tables) {
 void AddProgressRules(GameRules& rules) {
   const cfg::Tables& tables = rules.Tables();
   rules.AddLoginPart([&tables](Call& call, Json& data) { OnLogin(call, tables, data); });
-  // No activity runs on this server.
+  // No activity runs on this server, and no one on it has reached a rank goal yet.
   rules.Handle(kActivities, [](Call&) { return Answer{.data = {{"alist", Json::array()}}}; });
+  rules.Handle(kRankTasks, [](Call&) { return Answer{.data = {{"ranks", Json::array()}}}; });
   rules.Handle(kMails, [&tables](Call& call) { return MailList(call, tables); });
 }
 

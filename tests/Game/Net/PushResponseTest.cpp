@@ -127,25 +127,15 @@ TEST_F(PushResponseTest, AReadyAchievementLightsItsDotAndAnUnknownOneChangesNoth
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(PushResponseTest, TheGiftsOnSaleReplaceTheBuyableListAndAMissingListIsAnEmptyOne) {
-  StoreDataController& store = StoreDataController::Instance();
-  store.GemDouble = {{11, false}, {12, true}};
-  store.ChapterGiftData[21] = std::make_shared<UI::Store::ChapterGiftData>();
-  store.ChapterGiftData_CanBuy = std::make_shared<std::vector<UI::Store::ChapterGiftPtr>>();
+// What the store makes of the list is its own (it waits for both pack lists of the login); the push always tells.
+TEST_F(PushResponseTest, TheGiftsOnSaleAreToldEvenWhenNoneAreListed) {
   Count(EventId::GEM_GIFT_INFO_UPDATE);
   Count(EventId::CHAPTER_GIFT_INFO_UPDATE);
-
-  Push(ResponseId::CHAPTER_GIFT,
-       {{"exchange",
-         {{{"id", "11"}, {"multiple", "2.0"}}, {{"id", "12"}, {"multiple", "1"}}, {{"id", "21"}}, {{"id", "99"}}}}});
-  EXPECT_TRUE(store.GemDouble[11]);
-  EXPECT_FALSE(store.GemDouble[12]);
-  EXPECT_EQ(store.ChapterGiftData_CanBuy->size(), 1);
-
+  Push(ResponseId::CHAPTER_GIFT, {{"exchange", {{{"id", "11"}, {"multiple", "2.0"}}}}});
+  Push(ResponseId::CHAPTER_GIFT, {{"exchange", Json::array()}});
   Push(ResponseId::CHAPTER_GIFT, Json::object());
-  EXPECT_THAT(*store.ChapterGiftData_CanBuy, IsEmpty());
-  EXPECT_EQ(raised[std::string(EventId::GEM_GIFT_INFO_UPDATE)], 2);
-  EXPECT_EQ(raised[std::string(EventId::CHAPTER_GIFT_INFO_UPDATE)], 2);
+  EXPECT_EQ(raised[std::string(EventId::GEM_GIFT_INFO_UPDATE)], 3);
+  EXPECT_EQ(raised[std::string(EventId::CHAPTER_GIFT_INFO_UPDATE)], 3);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -42,7 +42,7 @@ class FeatureRulesTest : public DevServerTest {
 TEST_F(FeatureRulesTest, TheLoginBringsWhatEachModelReads) {
   Begin();
   for (const char* member : {"userInfo", "signIn", "residentQuest", "achieves", "items", "energy", "shopDaily",
-                             "shopLimit", "advertisements", "shopChests", "userIdle"}) {
+                             "shopLimit", "advertisements", "shopChests", "userIdle", "userServerRanks"}) {
     EXPECT_TRUE(login.contains(member)) << member;
   }
   EXPECT_TRUE(login["residentQuest"].contains("1") && login["residentQuest"].contains("2"));
@@ -60,8 +60,9 @@ TEST_F(FeatureRulesTest, ANewAccountHasAMailOfEachKind) {
 }
 
 TEST_F(FeatureRulesTest, ARevivesByCoinSpendsOneAndAnAdRevivesForNothing) {
-  Save("USER_ITEMS", R"([{"itemId":1040001,"amount":2}])");
   Begin();
+  // The game has saved the starter goods' push, and has two revive coins.
+  Save("USER_ITEMS", R"([{"itemId":1040001,"amount":2}])");
   ASSERT_EQ(Ask(403), 0);
   EXPECT_EQ(client->LastData()["reviveAliensNum"], 4);
   EXPECT_THAT(PushedCounts(), ElementsAre("1040001:1"));
@@ -73,14 +74,24 @@ TEST_F(FeatureRulesTest, ARevivesByCoinSpendsOneAndAnAdRevivesForNothing) {
   EXPECT_EQ(Ask(403), 4) << "no coin, no revive";
 }
 
-TEST_F(FeatureRulesTest, APackGivesWhatWasChosenAndOnlyFromWhatIsHeld) {
-  Save("USER_ITEMS", R"([{"itemId":1010001,"amount":2},{"itemId":1050001,"amount":1}])");
+// Until the game has saved a push, the next one counts from what that push set.
+TEST_F(FeatureRulesTest, APushNotYetSavedIsWhereTheNextOneStarts) {
   Begin();
+  Save("USER_ITEMS", R"([{"itemId":1040001,"amount":2}])");
+  ASSERT_EQ(Ask(403), 0);
+  ASSERT_EQ(Ask(403), 0);
+  EXPECT_THAT(PushedCounts(), ElementsAre("1040001:1", "1040001:0"));
+  EXPECT_EQ(Ask(403), 4) << "both coins are spent, though the save still shows them";
+}
+
+TEST_F(FeatureRulesTest, APackGivesWhatWasChosenAndOnlyFromWhatIsHeld) {
+  Begin();
+  Save("USER_ITEMS", R"([{"itemId":1010001,"amount":2},{"itemId":1050001,"amount":1},{"itemId":1040001,"amount":1}])");
   EXPECT_EQ(Ask(815, {{"itemId", 1010001}, {"amount", 3}, {"param", "0|3"}}), 4) << "only two are held";
   EXPECT_EQ(Ask(815, {{"itemId", 1010001}, {"amount", 2}, {"param", "0|1"}}), 4) << "one choice too few";
   client->Take();
   ASSERT_EQ(Ask(815, {{"itemId", 1010001}, {"amount", 2}, {"param", "0|1,2|1"}}), 0);
-  EXPECT_THAT(PushedCounts(), ElementsAre("1010001:0", "1040001:1", "1050001:6"));
+  EXPECT_THAT(PushedCounts(), ElementsAre("1010001:0", "1040001:2", "1050001:6"));
   EXPECT_THAT(client->LastData()["rewardResult"]["items"], Contains(Json{{"itemId", 1050001}, {"amount", 5}}));
 }
 

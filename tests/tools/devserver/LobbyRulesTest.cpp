@@ -16,6 +16,7 @@ class LobbyRulesTest : public DevServerTest {
   LobbyRulesTest() {
     Save("USER_CHAPTER", 3);
     Save("GOLD_NUM", "1000");
+    Save("ENERGY", 30);
     client = Connect();
     LogIn(*client, 1);
     client->Take();
@@ -32,6 +33,7 @@ class LobbyRulesTest : public DevServerTest {
 
 TEST_F(LobbyRulesTest, AWonChapterPaysItsFirstBoxOnce) {
   EXPECT_EQ(Ask(kChapterReward, {{"battleId", 3}}), 4) << "chapter 3 is not won yet";
+  EXPECT_EQ(Ask(kChapterReward, {{"battleId", 2}}), 4) << "chapter 1 comes first";
   ASSERT_EQ(Ask(kChapterReward, {{"battleId", 1}}), 0);
   const Json reply = client->LastData();
   EXPECT_EQ(reply["battleLevelMain"]["levelReward"], Json::array({1}));
@@ -49,6 +51,13 @@ TEST_F(LobbyRulesTest, ThePatrolPaysFromTenMinutesOnAndStartsAgain) {
   EXPECT_TRUE(reply.contains("levelExp"));
   EXPECT_EQ(reply["userIdle"]["lastReceiveTime"].get<int64_t>(), rules.Now());
   EXPECT_EQ(Ask(kPatrol), 4) << "a claim starts the patrol again";
+}
+
+TEST_F(LobbyRulesTest, AQuickPatrolForEnergyWantsTheEnergy) {
+  Save("ENERGY", 9);
+  EXPECT_EQ(Ask(kQuickPatrol), 4);
+  Save("ENERGY", 10);
+  EXPECT_EQ(Ask(kQuickPatrol), 0);
 }
 
 TEST_F(LobbyRulesTest, QuickPatrolsAreCountedByTheDay) {

@@ -71,7 +71,7 @@ void MainLevelRewardController::OnReward(int chapterId, const ISocketPack& pack)
   // Whatever the reply holds, the claim is no longer on its way: a refused one may be claimed again.
   _claiming.erase(chapterId);
   try {
-    ApplyReward(chapterId, pack);
+    ApplyReward(pack);
   } catch (...) {
     InitData();
     throw;
@@ -79,7 +79,7 @@ void MainLevelRewardController::OnReward(int chapterId, const ISocketPack& pack)
   InitData();
 }
 
-void MainLevelRewardController::ApplyReward(int chapterId, const ISocketPack& pack) {
+void MainLevelRewardController::ApplyReward(const ISocketPack& pack) {
   if (pack.s.value_or(0) != 0) {
     return;
   }
@@ -87,11 +87,9 @@ void MainLevelRewardController::ApplyReward(int chapterId, const ISocketPack& pa
   if (!data.is_object()) {
     return;
   }
-  std::vector<int>& received = UserManager::Instance().ChapterRewardReceived;
+  // Only the server's list says what is claimed; a reply without it changes no count.
   if (const Json& levelMain = JsonTool::Member(data, "battleLevelMain"); !levelMain.is_null()) {
     TakeReceived(JsonTool::Read<TBattleLevelMainInfo>(levelMain).levelReward);
-  } else if (data.contains("reward") && std::ssize(received) < chapterId) {
-    received.push_back(chapterId);  // Granted all the same: it must not be offered again.
   }
   if (const Json& reward = JsonTool::Member(data, "reward"); !reward.is_null()) {
     CommonRewardPopBase::ShowView(reward);

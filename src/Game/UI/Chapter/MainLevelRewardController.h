@@ -42,7 +42,7 @@ class MainLevelRewardController : public Singleton<MainLevelRewardController> {
 
  private:
   void OnReward(int chapterId, const ISocketPack& pack);
-  void ApplyReward(int chapterId, const ISocketPack& pack);
+  void ApplyReward(const ISocketPack& pack);
 
   std::vector<int> _showChapters;
   /// Claims sent whose reply has not come.

@@ -72,8 +72,10 @@ void HangingDataController::OnInit(std::string_view loginData) {
   const std::vector<int> prices =
       GameTool::ConvertStringTo1DArray1(GameTool::GetDataConfig<std::string>(kQuickPatrolPrices));
 
+  // The login names its account before the player's data switches to it.
+  const Json& account = JsonTool::Member(data, "gameUid");
   Data = info;
-  _uid = UserManager::Instance().UID;
+  _uid = account.is_string() ? account.get<std::string>() : UserManager::Instance().UID;
   ADTimes = std::max(0, adTimes);
   BuyTimes = std::max(0, static_cast<int>(prices.size()) - info.quickTimes);
   Cost = prices.empty() ? 0 : prices.front();

@@ -149,13 +149,16 @@ void StoreDataController::TakeLogin(std::string_view loginData) {
   });
 
   const Json& energy = RequiredList(data, "energy");
-  if (energy.empty()) {
-    throw Error("the store's energy is empty");
+  if (energy.empty() || !energy.front().is_object()) {
+    throw Error("the store's energy holds no object");
   }
   const auto adBuyTimes = MemberOr<int>(energy.front(), "freeTimes");
   const auto diamondBuyTimes = MemberOr<int>(energy.front(), "buyTimes");
 
   const Json& shopDaily = Required(data, "shopDaily");
+  if (!shopDaily.is_object()) {
+    throw Error("the store's shopDaily is no object");
+  }
   UI::Store::DailyGiftData daily{.refreshTime = MemberOr<int64_t>(shopDaily, "refreshTime")};
   // A shop without goods has none on sale.
   const Json& goodsList = JsonTool::Member(shopDaily, "goods");
@@ -289,6 +292,7 @@ void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
   }
 
   DiamondGiftData = std::move(packs);
+  _hasGemPacks = true;
   GemDouble.clear();
   for (const OnSale& entry : onSale) {
     if (std::ranges::find(DiamondGiftData, entry.id, &PayGiftPack::ID) != DiamondGiftData.end()) {
@@ -298,7 +302,7 @@ void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
 }
 
 void StoreDataController::UpdateGiftsOnSale(const Json& exchange) {
-  if (!ChapterGiftData_CanBuy) {
+  if (!ChapterGiftData_CanBuy || !_hasGemPacks) {
     return;
   }
   const std::vector<OnSale> onSale = ReadOnSale(exchange);

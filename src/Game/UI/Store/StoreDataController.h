@@ -168,6 +168,7 @@ class StoreDataController : public Singleton<StoreDataController> {
   int _chestLevelCount = 0;
   int _adBuyTimes = 0;
   int _diamondBuyTimes = 0;
+  bool _hasGemPacks = false;
 };
 
 }  // namespace UI::Store

@@ -56,6 +56,9 @@ bool IsSignInToClaim(const TSignIn& signIn) {
 /// A period of "residentQuest": its points and claims must read, while a quest that does not is logged and skipped.
 /// A period without quests has none.
 TDailyWeeklyData ReadPeriod(const Json& period) {
+  if (!period.is_object()) {
+    throw Error("a period of the login's residentQuest is no object");
+  }
   TDailyWeeklyData data{.accumulate = JsonTool::MemberOr<TAccumulate>(period, "accumulate")};
   if (const Json& quests = JsonTool::Member(period, "quest"); !quests.is_null()) {
     GameTool::ForEachRecord("quest", quests,
