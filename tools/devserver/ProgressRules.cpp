@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kActivities = 841;
 constexpr int kMails = 921;
+constexpr int kRankTasks = 1707;
 constexpr int kDaily = 1;
 constexpr int kWeekly = 2;
 constexpr int kSignInChest = 2;
@@ -112,6 +113,8 @@ void OnLogin(Call& call, const cfg::Tables& tables, Json& data) {
   data["signIn"] = progress["signIn"];
   data["residentQuest"] = {{"1", Period(progress["daily"])}, {"2", Period(progress["weekly"])}};
   data["achieves"] = progress["achieves"];
+  // No one plays the ranks here, so no rank task has been reached or claimed.
+  data["userServerRanks"] = Json::array();
 }
 
 Answer MailList(Call& call, const cfg::Tables& tables) {
@@ -135,6 +138,7 @@ void AddProgressRules(GameRules& rules) {
   // No activity runs on this server.
   rules.Handle(kActivities, [](Call&) { return Answer{.data = {{"alist", Json::array()}}}; });
   rules.Handle(kMails, [&tables](Call& call) { return MailList(call, tables); });
+  rules.Handle(kRankTasks, [](Call&) { return Answer{.data = {{"ranks", Json::array()}}}; });
 }
 
 }  // namespace velmarsk::devserver
