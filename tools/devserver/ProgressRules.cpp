@@ -113,7 +113,8 @@ void OnLogin(Call& call, const cfg::Tables& tables, Json& data) {
   data["signIn"] = progress["signIn"];
   data["residentQuest"] = {{"1", Period(progress["daily"])}, {"2", Period(progress["weekly"])}};
   data["achieves"] = progress["achieves"];
-  data["userServerRanks"] = Json::array({{{"received", call.account.state.value("rankTasksClaimed", Json::array())}}});
+  // No one plays the ranks here, so no rank task has been reached or claimed.
+  data["userServerRanks"] = Json::array();
 }
 
 Answer MailList(Call& call, const cfg::Tables& tables) {

@@ -453,11 +453,12 @@ void Scenario::Server(Words& words) {
 void Scenario::ExpectRequests(Words& words) {
   std::vector<std::string> expected = words.Rest();
   std::vector<std::string> got;
-  for (const double end = Time::UnscaledNow() + kDefaultPatience; got.size() < expected.size(); _player.RunFrame()) {
+  // The server is asked at least once, so that expecting none checks that there were none.
+  for (const double end = Time::UnscaledNow() + kDefaultPatience;; _player.RunFrame()) {
     for (const auto& request : Json::parse(RunningServer().Control("requests"))) {
       got.push_back(std::to_string(request.at("c").get<int>()));
     }
-    if (Time::UnscaledNow() >= end) {
+    if (got.size() >= expected.size() || Time::UnscaledNow() >= end) {
       break;
     }
   }

@@ -59,6 +59,13 @@ TEST_F(FeatureRulesTest, ANewAccountHasAMailOfEachKind) {
   EXPECT_EQ(client->LastData()["count"], 1);
 }
 
+TEST_F(FeatureRulesTest, TheRankBoardHasNoOneOnIt) {
+  Begin();
+  EXPECT_EQ(login["userServerRanks"], Json::array());
+  ASSERT_EQ(Ask(1707, {{"type", 1}}), 0);
+  EXPECT_EQ(client->LastData()["ranks"], Json::array());
+}
+
 TEST_F(FeatureRulesTest, ARevivesByCoinSpendsOneAndAnAdRevivesForNothing) {
   Begin();
   // The game has saved the starter goods' push, and has two revive coins.
