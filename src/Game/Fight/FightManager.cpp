@@ -64,9 +64,7 @@ void FightManager::CreateSystems() {
 }
 
 void FightManager::Initial() {
-  if (!_reviveCountFromServer) {
-    ReviveAliensCount = NetManager::Instance().IsOpen() ? 1 : 0;
-  }
+  ReviveAliensCount = NetManager::Instance().IsOpen() ? _serverReviveCount.value_or(1) : 0;
   CreateSystems();
   try {
     InitNesSystem();
@@ -224,12 +222,12 @@ Task<> FightManager::RevivalRoleComplete() {
 }
 
 void FightManager::CallBack(const ISocketPack& pack) {
-  _reviveCountFromServer = true;
   try {
     ReviveAliensCount = JsonTool::Read<int>(JsonTool::Member(pack.Data(), "reviveAliensNum"));
   } catch (const std::exception&) {
     ReviveAliensCount = 0;
   }
+  _serverReviveCount = ReviveAliensCount;
 }
 
 void FightManager::BattleMainLevelGet() {

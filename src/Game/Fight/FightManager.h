@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/Base/Lifetime.h"
@@ -225,8 +226,8 @@ class FightManager : public Singleton<FightManager> {
   bool IsPause = false;
   /// From the role's death until a revive completes.
   bool IsDied = false;
-  /// The revives that the player has left. Until a revive reply has set it, each battle starts with one while the
-  /// server's socket is open (a revive needs its reply), else none.
+  /// The revives that the player has left. A revive needs the server's reply, so a battle starts with none while the
+  /// server's socket is closed; while it is open, with the count of the last revive reply, or one before any.
   int ReviveAliensCount = 0;
 
  private:
@@ -252,8 +253,8 @@ class FightManager : public Singleton<FightManager> {
 
   /// The wait of a revive, which ends with the battle.
   Lifetime _revival;
-  /// Whether a revive reply has given ReviveAliensCount.
-  bool _reviveCountFromServer = false;
+  /// The count of the last revive reply, which outlasts the battle.
+  std::optional<int> _serverReviveCount;
 };
 
 }  // namespace velmarsk

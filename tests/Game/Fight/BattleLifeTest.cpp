@@ -47,10 +47,10 @@ TEST_P(BattleDeathTest, AReviveLeftIsOfferedButNotOnTheFirstLevel) {
   RunFrames(2);
   EXPECT_TRUE(IsOpen(*GetParam().window)) << GetParam().window->Name;
   UIManager::Instance().CloseAllUI();
-  // The server's count outlasts the battle.
+  // Without the server's socket, the next battle has none to offer, whatever its last reply said.
   Fight().Release();
   EnterBattle(GetParam().level);
-  EXPECT_EQ(Fight().ReviveAliensCount, 2);
+  EXPECT_EQ(Fight().ReviveAliensCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BattleDeathTest,

@@ -31,6 +31,7 @@ void BattleClearedBase::OnAwake() {
   Object().SetActive(false);
   ButtonDoubleAd->SetActive(true);
   NodeDouble->SetActive(false);
+  _confirmBeside = Confirm->GetRect().AnchoredPosition();
 }
 
 void BattleClearedBase::OnShow() {
@@ -45,10 +46,12 @@ void BattleClearedBase::MainLevelClearedClient() {
   InitRewards(outcome.rewards);
   initUseTime(outcome.useTime);
   InitBestTime(outcome.levelId, outcome.useTime, outcome.bestTime);
-  if (!outcome.hasChapter) {
-    _chapterText->SetText("");
-  }
   SetWin(_isWin);
+  if (!outcome.hasChapter) {
+    // A challenge is no chapter: no chapter line, record or best time, as in the server's forms.
+    _chapterText->SetText("");
+    HideChapterParts();
+  }
   _killNumText->SetText(std::to_string(outcome.killed));
   InstallHomeActions();
 }
@@ -96,6 +99,9 @@ void BattleClearedBase::InitRewards(const std::vector<ItemPropData>& rewards) {
     cells.push_back(cell);
   }
   RewardsEmpty->SetActive(_rewardContent->ChildCount() == 0);
+  // An ad that doubles nothing is no offer.
+  ButtonDoubleAd->SetActive(!rewards.empty());
+  Confirm->GetRect().SetAnchoredPosition(rewards.empty() ? Vec2(0, _confirmBeside.y) : _confirmBeside);
   LayoutDriver::Rebuild(*_rewardContent);
   for (const Ref<ItemPropBase>& cell : cells) {
     _itemPosList.push_back(cell->Position());
@@ -207,9 +213,6 @@ void BattleClearedBase::SetReward(const Json& reward, const Json& levelExp) {
         }
       }
     }
-  }
-  if (!entries.empty()) {
-    ButtonDoubleAd->SetActive(true);
   }
   InitRewards(entries);
 }

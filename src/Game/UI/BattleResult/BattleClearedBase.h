@@ -69,6 +69,8 @@ class BattleClearedBase : public BaseUI {
   Ref<GameObject> _winTitleTip;
   /// Stands in for the reward cells while there are none.
   Ref<GameObject> RewardsEmpty;
+  /// Beside the double button, or in the middle when there is nothing to double.
+  Ref<GameObject> Confirm;
 
   Action OnCountClick;
   Action OnConfirmClick;
@@ -89,11 +91,12 @@ class BattleClearedBase : public BaseUI {
   void HideChapterParts();
 
   std::vector<Vec3> _itemPosList;
+  Vec2 _confirmBeside;
 
   TEMPLATE_FIELDS(BattleClearedBase, BaseUI, _bestText, _bestTip, _chapterText, _congratulations, _failedBg,
                   ButtonDoubleAd, NodeDouble, _failedTitleTip, _failUseTimeText, _killNumText, _newRecordTip,
-                  _rewardContent, _rewardPrefab, _useTimeText, _winBg, _winTitleTip, RewardsEmpty, OnClickCount,
-                  OnClickConfirm, OnClickPig, OnButtonDoubleAdTap)
+                  _rewardContent, _rewardPrefab, _useTimeText, _winBg, _winTitleTip, RewardsEmpty, Confirm,
+                  OnClickCount, OnClickConfirm, OnClickPig, OnButtonDoubleAdTap)
 };
 
 }  // namespace velmarsk

@@ -133,9 +133,12 @@ TEST_F(BattleResultTest, OnlyAWinOfTheChapterReachedAdvancesItAndOnlyARealChapte
     ShowResult(c.isWin);
     EXPECT_EQ(User().GoldCoins(), gold + c.gold);
     if (c.tableId == 0) {
-      EXPECT_EQ(TextAt("BattleCleared/Panel/_chapterText"), "");
+      for (const char* part : {"_chapterText", "_newRecordTip", "_bestTip", "_bestText"}) {
+        EXPECT_FALSE(IsVisible(fmt::format("BattleCleared/Panel/{}", part))) << part;
+      }
       EXPECT_EQ(TextAt("Stats/_killNumText"), "37");
       EXPECT_EQ(Screen::Single("BattleCleared/Panel/Rewards/_rewardContent")->ChildCount(), 1) << "the battle's gold";
+      EXPECT_TRUE(IsVisible("BattleCleared/Panel/ButtonDoubleAd"));
       RunSeconds(0.5f);
       TakeScreenshot().SavePng("battle-result-challenge.png");
     }
@@ -146,6 +149,19 @@ TEST_F(BattleResultTest, OnlyAWinOfTheChapterReachedAdvancesItAndOnlyARealChapte
     EXPECT_EQ(Stored(LocalStorageId::WinChapter), c.winChapter.value_or(-1));
   }
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BattleResultTest, AChallengeThatPickedUpNoGoldOffersNoAdToDoubleIt) {
+  Fight().FightParam.TableId = 0;
+  Fight().Statistics()->GoldCoinCount = 0;
+  const int64_t gold = User().GoldCoins();
+  ShowResult(true);
+  EXPECT_TRUE(IsVisible("BattleCleared/Panel/Rewards/RewardsEmpty"));
+  EXPECT_FALSE(IsVisible("BattleCleared/Panel/ButtonDoubleAd"));
+  EXPECT_EQ(Screen::Single("BattleCleared/Panel/Confirm")->GetRect().AnchoredPosition().x, 0) << "alone, in the middle";
+  Tap("BattleCleared/Panel/Confirm");
+  EXPECT_EQ(User().GoldCoins(), gold);
+  EXPECT_EQ(User().Chapter(), kChapter);
 }
 
 TEST_F(BattleResultTest, ALossShowsItsTimeAndTheLongestStandStaysTheBest) {
