@@ -74,10 +74,18 @@ void HangingDataController::OnInit(std::string_view loginData) {
 
   // The login names its account before the player's data switches to it.
   const Json& account = JsonTool::Member(data, "gameUid");
+  const std::string uid = account.is_string() ? account.get<std::string>() : UserManager::Instance().UID;
+  const bool isSameAccount = Data && _uid == uid;
+  const int buyTimes = std::max(0, static_cast<int>(prices.size()) - info.quickTimes);
+  // A quick patrol whose reply is still awaited when the game logs in again (after a lost line, say) is sent again,
+  // and its reply counts it. When the login's count is already one lower, the server had it before the line broke.
+  _isBuyCounted = isSameAccount && _isBuying && buyTimes < BuyTimes;
+  _isAdCounted = isSameAccount && _isWatching && std::max(0, adTimes) < ADTimes;
+
   Data = info;
-  _uid = account.is_string() ? account.get<std::string>() : UserManager::Instance().UID;
+  _uid = uid;
   ADTimes = std::max(0, adTimes);
-  BuyTimes = std::max(0, static_cast<int>(prices.size()) - info.quickTimes);
+  BuyTimes = buyTimes;
   Cost = prices.empty() ? 0 : prices.front();
 }
 
@@ -173,10 +181,11 @@ void HangingDataController::GetCallBack(const ISocketPack& pack) {
 
 void HangingDataController::CallBackPower(const ISocketPack& pack) {
   _isBuying = false;
+  const bool isCounted = std::exchange(_isBuyCounted, false);
   if (!IsAccepted(pack)) {
     return;  // A refused patrol is not counted, and costs nothing.
   }
-  BuyTimes = std::max(0, BuyTimes - 1);
+  BuyTimes = isCounted ? BuyTimes : std::max(0, BuyTimes - 1);
   UserManager& user = UserManager::Instance();
   user.UpdateEnergy(user.Energy() - Cost);
   // The counts stand even if the reward does not read.
@@ -186,10 +195,11 @@ void HangingDataController::CallBackPower(const ISocketPack& pack) {
 
 void HangingDataController::CallBackAD(const ISocketPack& pack) {
   _isWatching = false;
+  const bool isCounted = std::exchange(_isAdCounted, false);
   if (!IsAccepted(pack)) {
     return;
   }
-  ADTimes = std::max(0, ADTimes - 1);
+  ADTimes = isCounted ? ADTimes : std::max(0, ADTimes - 1);
   OnQuickPatrolled();
   ShowReward(pack.Data());
 }

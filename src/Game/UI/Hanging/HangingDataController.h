@@ -93,6 +93,9 @@ class HangingDataController : public Singleton<HangingDataController> {
   bool _isReceiving = false;
   bool _isBuying = false;
   bool _isWatching = false;
+  /// Whether the login that came while that request waited has counted it already.
+  bool _isBuyCounted = false;
+  bool _isAdCounted = false;
   /// The wait that lights the red dot again. A later claim starts it over.
   Lifetime _rearm;
   /// The account that `Data` belongs to.

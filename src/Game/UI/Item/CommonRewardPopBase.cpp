@@ -40,8 +40,11 @@ TReward CommonRewardPopBase::GetTReward(const Json& reward) {
     throw Error("a reward needs both \"resource\" and \"items\"");
   }
   TReward record;
+  // Only what was granted: a resource that is not there would show as an empty cell.
   for (const int resourceId : {ResourceType::Gold, ResourceType::Diamond}) {
-    record.resource[resourceId] = AmountOf(reward, resourceId);
+    if (const int amount = AmountOf(reward, resourceId); amount != 0) {
+      record.resource[resourceId] = amount;
+    }
   }
   record.items = JsonTool::Read<std::vector<TItem>>(items);
   for (const TUserEquip& piece : JsonTool::Read<std::vector<TUserEquip>>(JsonTool::Member(reward, "userEquips"))) {

@@ -238,6 +238,30 @@ TEST_F(HangingDataControllerTest, OnlyAnAcceptedQuickPatrolIsCountedAndTheEnergy
   EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
+TEST_F(HangingDataControllerTest, AQuickPatrolSentAgainAfterANewLoginIsCountedOnce) {
+  // The login that follows a lost line has counted both patrols when the server had them before the line broke, and
+  // neither when they are only now sent again.
+  for (const int counted : {1, 0}) {
+    SCOPED_TRACE(counted);
+    LogInPatrol(kMinute, 0, 0);
+    UserManager& user = UserManager::Instance();
+    user.UpdateEnergy(20);
+    ASSERT_TRUE(Patrol().BuyQuickPatrol());
+    Patrol().RequestAdQuickPatrol();
+    LogInPatrol(kMinute, counted, counted);
+    Reply(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
+    Reply(RequestId::FREE_GIFT, 0, Reward(100));
+    EXPECT_EQ(Patrol().BuyTimes, 2);
+    EXPECT_EQ(Patrol().ADTimes, 1);
+    EXPECT_EQ(user.Energy(), 10);
+    TakeRequests();
+  }
+  // The next one is counted as usual.
+  ASSERT_TRUE(Patrol().BuyQuickPatrol());
+  Reply(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
+  EXPECT_EQ(Patrol().BuyTimes, 1);
+}
+
 TEST_F(HangingDataControllerTest, TheLastQuickPatrolClosesItsWindowAndHidesTheButton) {
   LogInPatrol(kMinute, 2, 2);
   PatrolEarningsPopBase& patrol = OpenPatrol();
