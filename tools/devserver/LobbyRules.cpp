@@ -204,7 +204,8 @@ Answer QuickPatrol(Call& call, const cfg::Tables& tables) {
   Json& idle = PatrolState(call);
   // A part for each quick patrol of the day, the first the price; the game takes the energy once the patrol is granted.
   const std::vector<int> prices = Parts(Constant(tables, kQuickPatrolCostsConfig), '|');
-  if (idle["quickTimes"].get<size_t>() >= prices.size() || call.profile.energy < prices.front()) {
+  if (idle["quickTimes"].get<size_t>() >= prices.size() ||
+      call.profile.energy.value_or(prices.front()) < prices.front()) {
     return {.status = 4};
   }
   idle["quickTimes"] = idle["quickTimes"].get<int>() + 1;

@@ -24,7 +24,7 @@ PlayerProfile PlayerProfile::Read(const std::filesystem::path& folder, const std
   profile.level = save.GetInt(Key("LEVEL", gameUid)).value_or(profile.level);
   profile.exp = save.GetInt(Key("EXP", gameUid)).value_or(profile.exp);
   profile.chapter = save.GetInt(Key("USER_CHAPTER", gameUid)).value_or(profile.chapter);
-  profile.energy = save.GetInt(Key("ENERGY", gameUid)).value_or(profile.energy);
+  profile.energy = save.GetInt(Key("ENERGY", gameUid));
   // Large amounts are kept as their decimal text.
   const auto amount = [&](std::string_view name) -> int64_t {
     const std::optional<std::string> text = save.GetString(Key(name, gameUid));

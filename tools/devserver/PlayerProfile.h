@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace velmarsk::devserver {
@@ -18,7 +19,8 @@ struct PlayerProfile {
   int64_t gold = 0;
   int64_t diamonds = 0;
   int chapter = 1;
-  int energy = 0;
+  /// None until the game has stored it: a new player's energy is full.
+  std::optional<int> energy;
   /// Item id to count.
   std::map<int, int> items;
 
