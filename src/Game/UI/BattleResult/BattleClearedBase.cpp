@@ -48,9 +48,11 @@ void BattleClearedBase::MainLevelClearedClient() {
   InitBestTime(outcome.levelId, outcome.useTime, outcome.bestTime);
   SetWin(_isWin);
   if (!outcome.hasChapter) {
-    // A challenge is no chapter: no chapter line, record or best time, as in the server's forms.
+    // A challenge is no chapter: no chapter line, record or best time, as in the server's forms. Its time shows
+    // large where they would stand, won or lost.
     _chapterText->SetText("");
     HideChapterParts();
+    _failUseTimeText->Object().SetActive(true);
   }
   _killNumText->SetText(std::to_string(outcome.killed));
   InstallHomeActions();
