@@ -8,6 +8,7 @@
 #include "Game/Const/ItemId.h"
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/Tools/GameToolRecords.h"
+#include "Game/Tools/ServerRecords.h"
 #include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/Equip/EquipController.h"
 #include "Game/UI/Mail/MailController.h"
@@ -34,6 +35,26 @@ std::optional<Record> DataRecord(const ISocketPack& pack) {
   return JsonTool::DeserializeObject<Record>(pack.DataText());
 }
 
+/// The records of a list in a push's data, each read on its own: one that does not read is logged and skipped, so that
+/// it costs only itself. An absent list is an empty one.
+template <class Record>
+std::vector<Record> ListOf(const Json& data, std::string_view member) {
+  std::vector<Record> records;
+  if (const Json& list = JsonTool::Member(data, member); !list.is_null()) {
+    GameTool::ForEachRecord(member, list, [&](const Json& one) { records.push_back(JsonTool::Read<Record>(one)); });
+  }
+  return records;
+}
+
+/// None when the push carries no data.
+template <class Record>
+std::optional<std::vector<Record>> DataList(const ISocketPack& pack, std::string_view member) {
+  if (pack.Data().is_null()) {
+    return std::nullopt;
+  }
+  return ListOf<Record>(DataObject(pack), member);
+}
+
 }  // namespace
 
 void PushResponse::LevelExpResponse::Handler(const ISocketPack& pack) {
@@ -52,8 +73,8 @@ void PushResponse::ItemSingleResponse::Handler(const ISocketPack& pack) {
 
 void PushResponse::ItemArrResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
-  if (const auto items = DataRecord<TItems>(pack)) {
-    UserManager::Instance().UpdateItemArr(*items);
+  if (auto items = DataList<TItem>(pack, "items")) {
+    UserManager::Instance().UpdateItemArr(TItems{.items = std::move(*items)});
   }
 }
 
@@ -95,8 +116,8 @@ void PushResponse::PayGiftResponse::Handler(const ISocketPack& pack) {
 void PushResponse::FreeShopGiftResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
   // A push without the list is one with no records.
-  if (const auto records = DataRecord<TAdvertisements>(pack)) {
-    UserManager::Instance().UpdateAdvertisementArr(records->advertisements);
+  if (const auto records = DataList<TAdvertisement>(pack, "advertisements")) {
+    UserManager::Instance().UpdateAdvertisementArr(*records);
   }
 }
 
@@ -109,9 +130,7 @@ void PushResponse::ATargetResponse::Handler(const ISocketPack& pack) {
 
 void PushResponse::DailyWeeklyTaskResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
-  const Json data = DataObject(pack);
-  const auto quests = JsonTool::Read<std::vector<TQuestElement>>(JsonTool::Member(data, "quest"));
-  TaskController::Instance().UpdateDailyWeeklyData(quests);
+  TaskController::Instance().UpdateDailyWeeklyData(ListOf<TQuestElement>(DataObject(pack), "quest"));
 }
 
 void PushResponse::AchievementResponse::Handler(const ISocketPack& pack) {

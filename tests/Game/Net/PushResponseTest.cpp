@@ -127,6 +127,17 @@ TEST_F(PushResponseTest, AReadyAchievementLightsItsDotAndAnUnknownOneChangesNoth
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(PushResponseTest, ABadRecordInAPushsListCostsOnlyItself) {
+  Push(ResponseId::ITEMARR,
+       {{"items", {{{"itemId", 1070001}, {"amount", 4}}, {{"itemId", "many"}}, {{"itemId", 1070002}, {"amount", 2}}}}});
+  EXPECT_EQ(User().GetItemAmount(1070001), 4);
+  EXPECT_EQ(User().GetItemAmount(1070002), 2);
+  Push(ResponseId::FREE_SHOP_GIFT,
+       {{"advertisements", {{{"type", "x"}}, {{"type", 101}, {"key", 3}, {"frequency", 1}}}}});
+  EXPECT_EQ(User().Advertisements.size(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items"), HasSubstr("advertisements")));
+}
+
 // What the store makes of the list is its own (it waits for both pack lists of the login); the push always tells.
 TEST_F(PushResponseTest, TheGiftsOnSaleAreToldEvenWhenNoneAreListed) {
   Count(EventId::GEM_GIFT_INFO_UPDATE);
