@@ -3,6 +3,7 @@
 #include "Data/Tables.h"
 #include "Engine/Base/Error.h"
 #include "Engine/Base/Parse.h"
+#include "Game/Tools/GameToolCells.h"
 #include "devserver/Goods.h"
 
 namespace velmarsk::devserver {
@@ -15,13 +16,12 @@ constexpr int kItemUse = 815;
 constexpr int kReviveCoin = 1040001;
 /// Revives a player may take in a day, by coin and by ad together.
 constexpr int kRevivesADay = 5;
-constexpr int64_t kSecondsPerDay = 86'400;
-constexpr int kRefused = 4;
+constexpr int kRefused = GameRules::kRefused;
 
 /// Counts one revive of today; false when none is left.
 bool TakeRevive(Call& call) {
   Json& revives = call.account.state["revives"];
-  const int64_t today = call.now / kSecondsPerDay;
+  const int64_t today = call.Today();
   if (!revives.is_object() || revives.value("day", int64_t{-1}) != today) {
     revives = {{"day", today}, {"used", 0}};
   }
@@ -80,21 +80,13 @@ Answer UsePack(Call& call, const cfg::Tables& tables) {
     return {.status = kRefused};
   }
   // The pack's reward row lists what can be chosen, one entry a choice.
-  const std::string& content = tables.TbReward[Parse<int>(pack.Para1)].Content;
-  std::vector<std::pair<int, int>> entries;
-  for (size_t start = 0; start < content.size();) {
-    const size_t end = std::min(content.find(',', start), content.size());
-    const std::string_view entry = std::string_view(content).substr(start, end - start);
-    const size_t bar = entry.find('|');
-    entries.emplace_back(Parse<int>(entry.substr(0, bar)), Parse<int>(entry.substr(bar + 1)));
-    start = end + 1;
-  }
+  const GameTool::IntRows entries = GameTool::ConvertStringTo2DArray1(tables.TbReward[Parse<int>(pack.Para1)].Content);
   int chosen = 0;
   for (const auto& [index, count] : Choices(call.body.value("param", ""))) {
-    if (index >= entries.size() || count <= 0) {
+    if (index >= entries.size() || entries[index].size() < 2 || count <= 0) {
       return {.status = kRefused};
     }
-    goods.Add(entries[index].first, static_cast<int64_t>(entries[index].second) * count);
+    goods.Add(entries[index][0], static_cast<int64_t>(entries[index][1]) * count);
     chosen += count;
   }
   if (chosen != amount) {

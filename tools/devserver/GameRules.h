@@ -21,6 +21,13 @@ namespace velmarsk::devserver {
 
 class Client;
 
+constexpr int64_t kSecondsPerDay = 86'400;
+
+/// The UTC day that Unix seconds fall on; the server's daily counts start again at its midnight.
+constexpr int64_t DayOf(int64_t seconds) {
+  return seconds / kSecondsPerDay;
+}
+
 /// A push: its id and its data.
 struct Push {
   int id = 0;
@@ -45,6 +52,8 @@ struct Call {
   const Json& body;
   /// The server's clock, in Unix seconds.
   int64_t now = 0;
+
+  int64_t Today() const { return DayOf(now); }
 };
 
 using Handler = std::function<Answer(Call&)>;
@@ -58,6 +67,8 @@ class GameRules {
  public:
   /// Status of a request that this server has no rule for.
   static constexpr int kUnknownRequest = 2;
+  /// Status of a request that breaks a rule: a claim made twice, too early, or with too little held.
+  static constexpr int kRefused = 4;
   /// Replies with more data than this go compressed.
   static constexpr size_t kCompressAbove = 1024;
 

@@ -2,6 +2,7 @@
 
 #include "Data/Tables.h"
 #include "Engine/Base/Parse.h"
+#include "Game/Tools/GameToolCells.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -28,16 +29,10 @@ void Goods::Add(int id, int64_t amount) {
 }
 
 void Goods::AddReward(const cfg::Tables& tables, int rewardId) {
-  const std::string& content = tables.TbReward[rewardId].Content;
-  size_t start = 0;
-  while (start < content.size()) {
-    const size_t end = std::min(content.find(',', start), content.size());
-    const std::string_view entry = std::string_view(content).substr(start, end - start);
-    const size_t bar = entry.find('|');
-    if (bar != std::string_view::npos) {
-      Add(Parse<int>(entry.substr(0, bar)), Parse<int64_t>(entry.substr(bar + 1)));
+  for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(tables.TbReward[rewardId].Content)) {
+    if (entry.size() >= 2) {
+      Add(entry[0], entry[1]);
     }
-    start = end + 1;
   }
 }
 

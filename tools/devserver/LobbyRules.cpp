@@ -5,6 +5,7 @@
 #include "Data/Tables.h"
 #include "Engine/Base/Error.h"
 #include "Engine/Base/Parse.h"
+#include "Game/Tools/GameToolCells.h"
 #include "devserver/Goods.h"
 
 namespace velmarsk::devserver {
@@ -29,25 +30,21 @@ constexpr int kQuickPatrolConfig = 203;
 constexpr int kPatrolAdsConfig = 204;
 constexpr int kQuickPatrolCostsConfig = 205;
 
-constexpr int64_t kSecondsPerDay = 86'400;
+constexpr int kRefused = GameRules::kRefused;
 constexpr int64_t kShortestPatrol = 600;
 constexpr int kDailyDifficulties = 3;
-
-int64_t Today(const Call& call) {
-  return call.now / kSecondsPerDay;
-}
 
 /// The member of the account's state that is counted afresh each day, made or renewed as needed.
 Json& DailyState(Call& call, const char* name, const Json& fresh) {
   Json& state = call.account.state;
-  if (!state.contains(name) || state[name].value("day", int64_t{-1}) != Today(call)) {
+  if (!state.contains(name) || state[name].value("day", int64_t{-1}) != call.Today()) {
     Json renewed = state.contains(name) ? state[name] : fresh;
     for (const auto& [key, value] : fresh.items()) {
       if (key != "maxPassDiff") {
         renewed[key] = value;  // What a day counts starts again; what has been won stays.
       }
     }
-    renewed["day"] = Today(call);
+    renewed["day"] = call.Today();
     state[name] = renewed;
   }
   return state[name];
@@ -57,17 +54,6 @@ Json DailyRecord(Call& call) {
   const Json fresh = {{"maxPassDiff", 1}, {"receivedReward", Json::array({0, 0, 0})}};
   const Json& daily = DailyState(call, "daily", fresh);
   return {{"maxPassDiff", daily["maxPassDiff"]}, {"receivedReward", daily["receivedReward"]}};
-}
-
-std::vector<int> Parts(const std::string& text, char separator) {
-  std::vector<int> parts;
-  size_t start = 0;
-  while (start <= text.size() && !text.empty()) {
-    const size_t end = std::min(text.find(separator, start), text.size());
-    parts.push_back(Parse<int>(std::string_view(text).substr(start, end - start)));
-    start = end + 1;
-  }
-  return parts;
 }
 
 Answer ChapterState(Call& call, const cfg::Tables& tables) {
@@ -85,7 +71,7 @@ Answer ChapterState(Call& call, const cfg::Tables& tables) {
       if (rows.empty()) {
         throw Error("there is no daily challenge");
       }
-      const auto index = static_cast<size_t>(Today(call) % static_cast<int64_t>(rows.size()));
+      const auto index = static_cast<size_t>(call.Today() % static_cast<int64_t>(rows.size()));
       return {.data = {{"todayBattleId", rows[index].Id}, {"battleDaily", DailyRecord(call)}}};
     }
     default:
@@ -102,10 +88,10 @@ Answer ClaimChapter(Call& call, const cfg::Tables& tables) {
   // Only a chapter that has been won, once, and in their order.
   const int next = 1 + static_cast<int>(claimed.size());
   if (chapter != next || chapter >= call.profile.chapter) {
-    return {.status = 4};
+    return {.status = kRefused};
   }
   Goods goods(call);
-  const std::vector<int> boxes = Parts(tables.TBPlayLevelMain[chapter].ChapterReward, '|');
+  const std::vector<int> boxes = GameTool::ConvertStringTo1DArray1(tables.TBPlayLevelMain[chapter].ChapterReward);
   if (!boxes.empty()) {
     goods.AddReward(tables, boxes.front());
   }
@@ -128,9 +114,9 @@ Answer ClaimDailyBox(Call& call, const cfg::Tables& tables) {
   Json& daily = call.account.state["daily"];
   if (difficulty < 1 || difficulty > kDailyDifficulties || difficulty > daily["maxPassDiff"].get<int>() ||
       daily["receivedReward"][difficulty - 1] != 0) {
-    return {.status = 4};
+    return {.status = kRefused};
   }
-  const std::vector<int> boxes = Parts(Constant(tables, kDailyBoxesConfig), '|');
+  const std::vector<int> boxes = GameTool::ConvertStringTo1DArray1(Constant(tables, kDailyBoxesConfig));
   Goods goods(call);
   goods.AddReward(tables, boxes.at(static_cast<size_t>(difficulty - 1)));
   daily["receivedReward"][difficulty - 1] = 1;
@@ -174,9 +160,9 @@ Json& PatrolState(Call& call) {
     state["userIdle"] = {{"lastReceiveTime", state.value("regTime", call.now)}, {"quickTimes", 0}};
   }
   Json& idle = state["userIdle"];
-  if (idle.value("day", int64_t{-1}) != Today(call)) {
+  if (idle.value("day", int64_t{-1}) != call.Today()) {
     idle["quickTimes"] = 0;
-    idle["day"] = Today(call);
+    idle["day"] = call.Today();
   }
   return idle;
 }
@@ -192,7 +178,7 @@ Answer ClaimPatrol(Call& call, const cfg::Tables& tables) {
   Json& idle = PatrolState(call);
   const int64_t away = call.now - idle["lastReceiveTime"].get<int64_t>();
   if (away < kShortestPatrol) {
-    return {.status = 4};
+    return {.status = kRefused};
   }
   Answer answer = PatrolReward(call, tables, std::min<int64_t>(away, IntConstant(tables, kLongestPatrolConfig)), true);
   idle["lastReceiveTime"] = call.now;
@@ -203,10 +189,10 @@ Answer ClaimPatrol(Call& call, const cfg::Tables& tables) {
 Answer QuickPatrol(Call& call, const cfg::Tables& tables) {
   Json& idle = PatrolState(call);
   // A part for each quick patrol of the day, the first the price; the game takes the energy once the patrol is granted.
-  const std::vector<int> prices = Parts(Constant(tables, kQuickPatrolCostsConfig), '|');
+  const std::vector<int> prices = GameTool::ConvertStringTo1DArray1(Constant(tables, kQuickPatrolCostsConfig));
   if (idle["quickTimes"].get<size_t>() >= prices.size() ||
       call.profile.energy.value_or(prices.front()) < prices.front()) {
-    return {.status = 4};
+    return {.status = kRefused};
   }
   idle["quickTimes"] = idle["quickTimes"].get<int>() + 1;
   return PatrolReward(call, tables, IntConstant(tables, kQuickPatrolConfig), false);
@@ -222,11 +208,11 @@ Answer QuickPatrolByAd(Call& call, const cfg::Tables& tables) {
     ads.push_back({{"type", kQuickPatrolByAd}, {"key", 0}, {"frequency", 0}, {"receiveTime", 0}});
     record = std::prev(ads.end());
   }
-  if ((*record)["receiveTime"].get<int64_t>() / kSecondsPerDay != Today(call)) {
+  if (DayOf((*record)["receiveTime"].get<int64_t>()) != call.Today()) {
     (*record)["frequency"] = 0;
   }
   if ((*record)["frequency"].get<int>() >= IntConstant(tables, kPatrolAdsConfig)) {
-    return {.status = 4};
+    return {.status = kRefused};
   }
   (*record)["frequency"] = (*record)["frequency"].get<int>() + 1;
   (*record)["receiveTime"] = call.now;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kLogin = 1;
 constexpr int kLoginOver = 82;
-constexpr int64_t kSecondsPerDay = 86'400;
 
 struct Grant {
   int itemId;
@@ -48,7 +47,7 @@ Push StarterPush(Call& call) {
 /// The ad records, with what was watched on an earlier day no longer counted.
 Json TodaysAds(Json ads, int64_t now) {
   for (Json& ad : ads) {
-    if (ad.value("receiveTime", int64_t{0}) / kSecondsPerDay != now / kSecondsPerDay) {
+    if (DayOf(ad.value("receiveTime", int64_t{0})) != DayOf(now)) {
       ad["frequency"] = 0;
     }
   }

@@ -7,7 +7,6 @@ namespace velmarsk::devserver {
 namespace {
 
 constexpr int kExchanges = 700;
-constexpr int64_t kSecondsPerDay = 86'400;
 
 void OnLogin(Call& call, const cfg::Tables& tables, Json& data) {
   Json goods = Json::array();
