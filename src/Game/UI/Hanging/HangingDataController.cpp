@@ -98,11 +98,12 @@ int64_t HangingDataController::PatrolSeconds() const {
 }
 
 bool HangingDataController::Receive() {
-  if (!HasData() || _isReceiving) {
-    return false;
-  }
+  // Without the server's patrol there is none to speak of, so the tip shows then too.
   if (PatrolSeconds() < kLeastPatrol) {
     UITools::ShowWarningTip(kTooShortTip);
+    return false;
+  }
+  if (!HasData() || _isReceiving) {
     return false;
   }
   const std::optional<int64_t> lastClaim = LocalStorage::GetStorage<int64_t>(LocalStorageId::CDTime, kPerUser);

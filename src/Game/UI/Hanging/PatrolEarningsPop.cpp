@@ -10,7 +10,6 @@
 #include "Game/Const/ItemId.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
-#include "Game/Tools/UITools.h"
 #include "Game/User/UserManager.h"
 
 namespace velmarsk::UI::Hanging {
@@ -21,8 +20,6 @@ constexpr int kQuickPatrolLength = 203;
 constexpr int kClaimCoolDown = 206;
 constexpr int kFirstDayHour = 9;
 constexpr int kLastDayHour = 18;
-
-constexpr std::string_view kTooShortTip = "tips_patrol_01";
 
 HangingDataController& Patrol() {
   return HangingDataController::Instance();
@@ -115,11 +112,7 @@ void PatrolEarningsPop::OnUpdate1000ms() {
 }
 
 void PatrolEarningsPop::Receive() {
-  if (_view->HangingTime() < HangingDataController::kLeastPatrol) {
-    UITools::ShowWarningTip(kTooShortTip);
-    return;
-  }
-  Patrol().Receive();
+  Patrol().Receive();  // Which tells when the patrol is too short.
 }
 
 void PatrolEarningsPop::GetCallBack() {
