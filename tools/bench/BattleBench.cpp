@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Core/Load/LoadManager.h"
-#include "Core/Text/LocalManager.h"
 #include "Data/Schema.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Files.h"
@@ -17,8 +15,6 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
-#include "Entry/GameApplication.h"
-#include "Game/Const/ResPath.h"
 #include "Game/Fight/Attributes/ICharacterAttr.h"
 #include "Game/Fight/Builder/CharacterBuildParam.h"
 #include "Game/Fight/Builder/CharacterFactory.h"
@@ -28,8 +24,6 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Systems/WeaponSystem.h"
 #include "Game/Fight/Weapon/AbstractWeapon.h"
-#include "Game/Login/BeforeLogin.h"
-#include "Game/Table/TableManager.h"
 #include "bench/BenchApplication.h"
 #include "tables/TableCompiler.h"
 
@@ -64,12 +58,7 @@ class Battle {
     Log::SetConsoleLevel(Log::Level::Warning);
     CoverTheWaves(_cover.Path());
     Assets::Mount(_cover.Path());
-    GameApplication::InstallGame();
-    BeforeLogin::Init();
-    MonoManager::Instance().Init();
-    TableManager::Instance().Init();
-    LocalManager::Instance().FirstSetLanguage("en");
-    LoadManager::UILoad(ResPath::UI_MANAGER);
+    BenchApplication::StartGame();
     FightManager::Instance().FightParam.FightLevelID = 1;
     Scene::Instance().Load("Fight");
     Run(3);

@@ -2,6 +2,14 @@
 
 #include <cstdlib>
 
+#include "Core/Frame/MonoManager.h"
+#include "Core/Load/LoadManager.h"
+#include "Core/Text/LocalManager.h"
+#include "Entry/GameApplication.h"
+#include "Game/Const/ResPath.h"
+#include "Game/Login/BeforeLogin.h"
+#include "Game/Table/TableManager.h"
+
 namespace velmarsk {
 namespace {
 
@@ -15,5 +23,14 @@ const char* ContentFolder() {
 }  // namespace
 
 BenchApplication::BenchApplication() : application({ContentFolder(), profile.Path(), /*seed=*/1, kStartMilliseconds}) {}
+
+void BenchApplication::StartGame() {
+  GameApplication::InstallGame();
+  BeforeLogin::Init();
+  MonoManager::Instance().Init();
+  TableManager::Instance().Init();
+  LocalManager::Instance().FirstSetLanguage("en");
+  LoadManager::UILoad(ResPath::UI_MANAGER);
+}
 
 }  // namespace velmarsk

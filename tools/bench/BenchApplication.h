@@ -10,6 +10,10 @@ namespace velmarsk {
 struct BenchApplication {
   BenchApplication();
 
+  /// Starts what a battle or a car run needs of the game, as the login scene does: the installed game, the start hooks,
+  /// the frame lists, the tables, the English texts and the window manager.
+  static void StartGame();
+
   TemporaryFolder profile;
   Application application;
 };

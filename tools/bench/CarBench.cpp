@@ -2,17 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Core/Frame/MonoManager.h"
-#include "Core/Load/LoadManager.h"
-#include "Core/Text/LocalManager.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Scene.h"
-#include "Entry/GameApplication.h"
 #include "Game/Car/CarManager.h"
 #include "Game/Car/Driver/CarModelLogic.h"
-#include "Game/Const/ResPath.h"
-#include "Game/Login/BeforeLogin.h"
-#include "Game/Table/TableManager.h"
 #include "Game/UI/Car/Data/UserCarManager.h"
 #include "bench/BenchApplication.h"
 
@@ -27,12 +20,7 @@ class CarRun {
  public:
   CarRun() {
     Log::SetConsoleLevel(Log::Level::Warning);
-    GameApplication::InstallGame();
-    BeforeLogin::Init();
-    MonoManager::Instance().Init();
-    TableManager::Instance().Init();
-    LocalManager::Instance().FirstSetLanguage("en");
-    LoadManager::UILoad(ResPath::UI_MANAGER);
+    BenchApplication::StartGame();
     UserCarManager::Instance().Load();
     Start();
   }
