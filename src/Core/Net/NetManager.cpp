@@ -142,22 +142,24 @@ void NetManager::OnMessage(const std::string& message) {
 }
 
 void NetManager::Dispatch(const ISocketPack& pack) {
+  const auto isAnswered = [&](const ISocketPackRequest& request) { return request.pack.o == pack.o; };
   ReplyAction success;
   if (pack.o) {
-    const auto request =
-        std::ranges::find_if(_cachePacks, [&](const ISocketPackRequest& waiting) { return waiting.pack.o == pack.o; });
+    const auto request = std::ranges::find_if(_cachePacks, isAnswered);
     if (request == _cachePacks.end()) {
       return;  // Such as the second reply to a request that was sent twice.
     }
-    // Taken out before the handler runs, since the login's handler sends again whatever still waits.
-    if (IsHeartbeat(request->pack)) {
-      _waitHearbeatResult = false;
-    }
-    success = std::move(request->success);
-    _cachePacks.erase(request);
+    success = request->success;  // A copy, because the login's handler may empty the cache.
   }
 
   Guard(fmt::format("the handler of packet {}", pack.c), [&] { NetReciver::Instance().OnMessage(pack); });
+
+  if (const auto request = std::ranges::find_if(_cachePacks, isAnswered); request != _cachePacks.end()) {
+    if (IsHeartbeat(request->pack)) {
+      _waitHearbeatResult = false;
+    }
+    _cachePacks.erase(request);
+  }
   success.CallGuarded(fmt::format("the reply to request {}", pack.c), pack);
 }
 
