@@ -1,5 +1,7 @@
 #include "devserver/PlayerProfile.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Core/Json/Json.h"
@@ -9,18 +11,29 @@
 namespace velmarsk::devserver {
 namespace {
 
-std::string Key(std::string_view name, const std::string& gameUid) {
+/// The account whose save the game copies to an account that it has never seen.
+constexpr std::string_view kOfflineUid = "881909813";
+
+std::string Key(std::string_view name, std::string_view gameUid) {
   return fmt::format("velmarsk_{}_{}", name, gameUid);
+}
+
+bool HasKeysOf(const Preferences& save, std::string_view gameUid) {
+  const std::string suffix = fmt::format("_{}", gameUid);
+  return std::ranges::any_of(save.AllKeys(),
+                             [&](const std::string& key) { return key.starts_with("velmarsk_") && key.ends_with(suffix); });
 }
 
 }  // namespace
 
-PlayerProfile PlayerProfile::Read(const std::filesystem::path& folder, const std::string& gameUid) {
+PlayerProfile PlayerProfile::Read(const std::filesystem::path& folder, const std::string& account) {
   PlayerProfile profile;
   if (!std::filesystem::exists(folder / "prefs.sqlite")) {
     return profile;
   }
   const Preferences save(folder);
+  // The game takes the offline player's save along to an account that has none yet, so that is where it starts.
+  const std::string_view gameUid = HasKeysOf(save, account) ? std::string_view(account) : kOfflineUid;
   profile.level = save.GetInt(Key("LEVEL", gameUid)).value_or(profile.level);
   profile.exp = save.GetInt(Key("EXP", gameUid)).value_or(profile.exp);
   profile.chapter = save.GetInt(Key("USER_CHAPTER", gameUid)).value_or(profile.chapter);

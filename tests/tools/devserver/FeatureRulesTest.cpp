@@ -91,6 +91,16 @@ TEST_F(FeatureRulesTest, APushNotYetSavedIsWhereTheNextOneStarts) {
   EXPECT_EQ(Ask(403), 4) << "both coins are spent, though the save still shows them";
 }
 
+// The game copies the offline player's save to an account that it meets first, so a new account's goods add to that.
+TEST_F(FeatureRulesTest, ANewAccountsStarterGoodsAddToTheSaveItIsGiven) {
+  Begin();
+  Save("USER_ITEMS", R"([{"itemId":1040001,"amount":2}])");
+  client = Connect();
+  LogIn(*client, 1, "device-2");
+  ASSERT_EQ(Json::parse(client->sent.front()["d"].get<std::string>())["isRegister"], true);
+  EXPECT_THAT(PushedCounts(), Contains("1040001:3"));
+}
+
 TEST_F(FeatureRulesTest, APackGivesWhatWasChosenAndOnlyFromWhatIsHeld) {
   Begin();
   Save("USER_ITEMS", R"([{"itemId":1010001,"amount":2},{"itemId":1050001,"amount":1},{"itemId":1040001,"amount":1}])");
