@@ -38,8 +38,8 @@ struct TServerDataLogin {
   /// A TSignIn.
   Json signIn;
   Json residentQuest;
-  /// Each a TAchieve.
-  std::vector<Json> achieves;
+  /// A list of TAchieve; null when the login lacks it.
+  Json achieves;
   std::vector<Json> talents;
   Json resource;
   std::vector<Json> items;

@@ -139,6 +139,7 @@ void PushResponse::AchievementResponse::Handler(const ISocketPack& pack) {
     const auto update = JsonTool::Read<TAchieve>(DataObject(pack));
     TAchieve* record = TaskController::Instance().Achieves.Find(update.id);
     if (!record) {
+      Log::Warning("an achievement push names achievement {}, which the player does not have", update.id);
       return;
     }
     record->progress = update.progress;

@@ -5,6 +5,7 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
+#include "Engine/Base/Log.h"
 #include "Game/Tools/GameToolRecords.h"
 #include "Game/Tools/ServerRecords.h"
 #include "Game/UI/Item/CommonRewardPopBase.h"
@@ -131,11 +132,13 @@ void ActivityDataController::UpdateSign(const TATargetResponse& response, Activi
     return;
   }
   const auto target = std::ranges::find(activity->atarget, response.tid, &TATarget::id);
-  if (target != activity->atarget.end()) {
-    target->num = static_cast<float>(response.num);
-    target->state = response.state;
-    EventCenter::Instance().Emit<int>(EventId::ATARGET_CHANGE, response.tid);
+  if (target == activity->atarget.end()) {
+    Log::Warning("an activity's reply names target {}, which the activity does not have", response.tid);
+    return;
   }
+  target->num = static_cast<float>(response.num);
+  target->state = response.state;
+  EventCenter::Instance().Emit<int>(EventId::ATARGET_CHANGE, response.tid);
 }
 
 void ActivityDataController::UpdateSevenDay(const TATargetResponse& response) {

@@ -80,16 +80,16 @@ void ShowReward(const Json& body) {
 
 }  // namespace
 
-void TaskController::Init(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves) {
-  if (signIn.is_null() || residentQuest.is_null()) {
+void TaskController::Init(const Json& signIn, const Json& residentQuest, const Json& achieves) {
+  if (signIn.is_null() || residentQuest.is_null() || achieves.is_null()) {
     Log::Warning("the login brings no {}, so the tasks stay as they were",
-                 signIn.is_null() ? "signIn" : "residentQuest");
+                 signIn.is_null() ? "signIn" : (residentQuest.is_null() ? "residentQuest" : "achieves"));
     return;
   }
   Guard("the tasks kept their last login, for this one's data", [&] { TakeLogin(signIn, residentQuest, achieves); });
 }
 
-void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves) {
+void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, const Json& achieves) {
   // Everything is read and built before anything changes, so that a bad login leaves the last one's model whole.
   if (!signIn.is_object()) {
     throw Error("the login's signIn is no object");
@@ -107,7 +107,7 @@ void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, co
     throw Error("the login's residentQuest lacks the {} tasks", daily ? "weekly" : "daily");
   }
   OrderedMap<int, TAchieve> achievements;
-  GameTool::ForEachRecord("achieves", Json(achieves), [&](const Json& achieve) {
+  GameTool::ForEachRecord("achieves", achieves, [&](const Json& achieve) {
     const auto record = JsonTool::Read<TAchieve>(achieve);
     if (achievements.contains(record.id)) {
       throw Error("achievement {} is there twice", record.id);
@@ -199,6 +199,7 @@ void TaskController::UpdateDailyWeeklyData(const std::vector<TQuestElement>& que
     std::vector<TaskCellData>& tasks = isWeekly ? WeeklyTasks : DailyTasks;
     const int position = isWeekly ? quest.id - dailyCount - 1 : quest.id - 1;
     if (position < 0 || position >= std::ssize(tasks) || tasks[position].Id != quest.id) {
+      Log::Warning("a task update names task {}, which does not stand where its id says, so the rest is left", quest.id);
       break;
     }
     TaskCellData& task = tasks[position];

@@ -67,11 +67,11 @@ class TaskController : public Singleton<TaskController> {
   static constexpr int kSignInAd = 101;
   static constexpr int kTaskChestAd = 102;
 
-  /// Starts over from a login's "signIn", "residentQuest" and "achieves". When "signIn" or "residentQuest" is missing,
-  /// or one of them or a period of "residentQuest" does not read, that is logged and the model keeps the last login's
+  /// Starts over from a login's "signIn", "residentQuest" and "achieves". When one of them is missing, or does not read,
+  /// or a period of "residentQuest" does not read, that is logged and the model keeps the last login's
   /// state. An achievement or quest that does not read, repeats an id, or names a task that the table lacks is logged
   /// and skipped.
-  void Init(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves);
+  void Init(const Json& signIn, const Json& residentQuest, const Json& achieves);
 
   /// Applies the quests in order, and stops at the first that does not stand where its id says. Raises
   /// DAILY_WEEKLY_TASK with each task that it reached.
@@ -118,7 +118,7 @@ class TaskController : public Singleton<TaskController> {
 
  private:
   /// Throws before it changes anything.
-  void TakeLogin(const Json& signIn, const Json& residentQuest, const std::vector<Json>& achieves);
+  void TakeLogin(const Json& signIn, const Json& residentQuest, const Json& achieves);
   void InitChestData();
   void InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests);
   static std::vector<TaskCellData> BuildTasks(const std::vector<TQuestElement>& quests);

@@ -87,16 +87,20 @@ TEST_F(TaskControllerTest, ALoginWithoutItsPartsKeepsTheLastOneAndABadRecordCost
   const struct {
     Json signIn;
     Json residentQuest;
+    Json achieves;
     bool isLogged;
   } kept[] = {
-      {nullptr, periods, false},  // Missing parts are only a warning: a login may bring no tasks.
-      {signIn, nullptr, false},
-      {"seven", periods, true},
-      {signIn, {{"1", Json::object()}}, true},  // The weekly tasks are missing.
-      {signIn, {{"1", {{"accumulate", "none"}}}, {"2", Json::object()}}, true},
+      // Missing parts are only a warning: a login may bring no tasks.
+      {nullptr, periods, Json::array(), false},
+      {signIn, nullptr, Json::array(), false},
+      {signIn, periods, nullptr, false},
+      {"seven", periods, Json::array(), true},
+      {signIn, {{"1", Json::object()}}, Json::array(), true},  // The weekly tasks are missing.
+      {signIn, {{"1", {{"accumulate", "none"}}}, {"2", Json::object()}}, Json::array(), true},
+      {signIn, periods, {{"id", 101}}, true},
   };
   for (const auto& login : kept) {
-    Tasks().Init(login.signIn, login.residentQuest, {});
+    Tasks().Init(login.signIn, login.residentQuest, login.achieves);
     EXPECT_THAT(TakeErrors(), SizeIs(login.isLogged ? 1 : 0)) << login.residentQuest;
     EXPECT_EQ(States(Tasks().SignChests), "10");
     EXPECT_EQ(Tasks().DailyTasks.size(), 2);
@@ -164,7 +168,7 @@ TEST_F(TaskControllerTest, ANewDayThatResetsClaimedTasksLeavesTheCountersAtWhatI
 TEST_F(TaskControllerTest, TheLobbysTaskDotStillShowsWhenANewDayMakesATaskReadyAgain) {
   Tasks().Init({{"totalRewardProgress", 0}},
                {{"1", {{"quest", {{{"id", 1}, {"status", 2}}, {{"id", 2}, {"status", 2}}}}}}, {"2", Json::object()}},
-               {});
+               Json::array());
   const Ref<GameObject> screen =
       Instantiate(Assets::Load<Template>("Prefab/UI/MainUI/MainUI"), UIManager::Instance().MainUILayer);
   RunFrames(2);
