@@ -6,6 +6,7 @@
 #include "Core/Plugins/AdManager.h"
 #include "Core/Storage/LocalStorage.h"
 #include "Core/Timer/TimerManager.h"
+#include "Engine/Base/Guard.h"
 #include "Engine/Base/Log.h"
 #include "Game/Const/AdTypeId.h"
 #include "Game/Const/ItemId.h"
@@ -189,9 +190,9 @@ void HangingDataController::CallBackPower(const ISocketPack& pack) {
   BuyTimes = isCounted ? BuyTimes : std::max(0, BuyTimes - 1);
   UserManager& user = UserManager::Instance();
   user.UpdateEnergy(user.Energy() - Cost);
-  // The counts stand even if the reward does not read.
+  // The counts stand, and the windows hear of them, even if the reward does not read.
+  Guard("the quick patrol's reward", [&] { ShowReward(pack.Data()); });
   OnQuickPatrolled();
-  ShowReward(pack.Data());
 }
 
 void HangingDataController::CallBackAD(const ISocketPack& pack) {
@@ -201,8 +202,8 @@ void HangingDataController::CallBackAD(const ISocketPack& pack) {
     return;
   }
   ADTimes = isCounted ? ADTimes : std::max(0, ADTimes - 1);
+  Guard("the quick patrol's reward", [&] { ShowReward(pack.Data()); });
   OnQuickPatrolled();
-  ShowReward(pack.Data());
 }
 
 void HangingDataController::RearmRedDot(float seconds) {
