@@ -110,7 +110,12 @@ void RankTaskDataController::OnReward(const ISocketPack& pack, int taskId, const
     return;
   }
   if (const Json& reward = JsonTool::Member(body, "reward"); !reward.is_null()) {
-    CommonRewardPopBase::ShowView(reward);
+    try {
+      CommonRewardPopBase::ShowView(reward);
+    } catch (const std::exception& error) {
+      Log::Warning("dropped a rank task's claim: {}", error.what());
+      return;
+    }
   }
   onClaimed();
   TaskHasGotId.insert(taskId);
