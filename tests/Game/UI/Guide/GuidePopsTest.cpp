@@ -101,7 +101,7 @@ TEST_F(GuidePopsTest, TheLevelUpPopShowsTheLevelsRewardsAndSendsThemOffBeforeThe
   EXPECT_EQ(TextAt("_PlayerLevelUpPop/DescText"), "You reached level 7!");
   const std::vector<Ref<ItemPropBase>> cells = pop->Content->GetComponentsInChildren<ItemPropBase>();
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(cells[0]->ItemId, 30001);
+  EXPECT_EQ(cells[0]->ItemId, 1050001);
   EXPECT_EQ(cells[0]->Count(), 5);
   TakeScreenshot().SavePng("level-up-pop.png");
 
