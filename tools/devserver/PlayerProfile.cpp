@@ -20,8 +20,8 @@ std::string Key(std::string_view name, std::string_view gameUid) {
 
 bool HasKeysOf(const Preferences& save, std::string_view gameUid) {
   const std::string suffix = fmt::format("_{}", gameUid);
-  return std::ranges::any_of(save.AllKeys(),
-                             [&](const std::string& key) { return key.starts_with("velmarsk_") && key.ends_with(suffix); });
+  return std::ranges::any_of(
+      save.AllKeys(), [&](const std::string& key) { return key.starts_with("velmarsk_") && key.ends_with(suffix); });
 }
 
 }  // namespace

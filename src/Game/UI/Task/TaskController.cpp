@@ -199,7 +199,8 @@ void TaskController::UpdateDailyWeeklyData(const std::vector<TQuestElement>& que
     std::vector<TaskCellData>& tasks = isWeekly ? WeeklyTasks : DailyTasks;
     const int position = isWeekly ? quest.id - dailyCount - 1 : quest.id - 1;
     if (position < 0 || position >= std::ssize(tasks) || tasks[position].Id != quest.id) {
-      Log::Warning("a task update names task {}, which does not stand where its id says, so the rest is left", quest.id);
+      Log::Warning("a task update names task {}, which does not stand where its id says, so the rest is left",
+                   quest.id);
       break;
     }
     TaskCellData& task = tasks[position];

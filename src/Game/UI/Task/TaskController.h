@@ -67,10 +67,10 @@ class TaskController : public Singleton<TaskController> {
   static constexpr int kSignInAd = 101;
   static constexpr int kTaskChestAd = 102;
 
-  /// Starts over from a login's "signIn", "residentQuest" and "achieves". When one of them is missing, or does not read,
-  /// or a period of "residentQuest" does not read, that is logged and the model keeps the last login's
-  /// state. An achievement or quest that does not read, repeats an id, or names a task that the table lacks is logged
-  /// and skipped.
+  /// Starts over from a login's "signIn", "residentQuest" and "achieves". When one of them is missing, or does not
+  /// read, or a period of "residentQuest" does not read, that is logged and the model keeps the last login's state. An
+  /// achievement or quest that does not read, repeats an id, or names a task that the table lacks is logged and
+  /// skipped.
   void Init(const Json& signIn, const Json& residentQuest, const Json& achieves);
 
   /// Applies the quests in order, and stops at the first that does not stand where its id says. Raises
