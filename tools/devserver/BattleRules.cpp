@@ -43,7 +43,7 @@ Answer ReviveByCoin(Call& call) {
   }
   goods.Take(kReviveCoin, 1);
   Answer answer{.data = {{"reviveAliensNum", RevivesLeft(call)}}};
-  answer.before.push_back(*goods.ItemPush());
+  goods.Settle(answer.before);
   return answer;
 }
 
@@ -94,7 +94,7 @@ Answer UsePack(Call& call, const cfg::Tables& tables) {
   }
   goods.Take(packId, amount);
   Answer answer{.data = {{"rewardResult", goods.Reward()}}};
-  answer.before.push_back(*goods.ItemPush());
+  goods.Settle(answer.before);
   return answer;
 }
 

@@ -107,7 +107,7 @@ void GameRules::Respond(Client& client, int requestId, const std::string& sequen
     answer.status = kUnknownRequest;
   } else {
     const PlayerProfile profile = PlayerProfile::Read(_profile, account->gameUid);
-    Call call{.account = *account, .profile = profile, .body = body, .now = Now()};
+    Call call{.account = *account, .profile = profile, .tables = _tables, .body = body, .now = Now()};
     try {
       answer = handler->second(call);
     } catch (const std::exception& error) {

@@ -49,6 +49,8 @@ struct Call {
   Account& account;
   /// The game's save, as it stands now.
   const PlayerProfile& profile;
+  /// The game's own tables.
+  const cfg::Tables& tables;
   const Json& body;
   /// The server's clock, in Unix seconds.
   int64_t now = 0;
@@ -76,6 +78,8 @@ class GameRules {
 
   /// The tables of the game's content pack.
   const cfg::Tables& Tables() const { return _tables; }
+  /// The game's profile folder, whose save and store receipts' secret the answers read.
+  const std::filesystem::path& ProfileFolder() const { return _profile; }
   void Handle(int requestId, Handler handler);
   /// For a request whose body's "type" says which of several things it asks for.
   void HandleType(int requestId, int type, Handler handler);

@@ -3,11 +3,14 @@
 #include "Data/Tables.h"
 #include "Engine/Base/Parse.h"
 #include "Game/Tools/GameToolCells.h"
+#include "devserver/Equipment.h"
 
 namespace velmarsk::devserver {
 namespace {
 
 constexpr int kItemsPush = 10402;
+constexpr int kEquipmentPush = 12000;
+constexpr int kFirstEquipmentPush = 10053;
 
 }  // namespace
 
@@ -19,6 +22,12 @@ void Goods::Add(int id, int64_t amount) {
     _resources[id] += amount;
     return;
   }
+  if (const std::optional<int> equipId = Equipment::EquipmentOf(_call.tables, id)) {
+    for (int64_t made = 0; made < amount; ++made) {
+      _pieces.push_back(Equipment::Add(_call.account, *equipId, 1));
+    }
+    return;
+  }
   for (auto& [itemId, count] : _items) {
     if (itemId == id) {
       count += static_cast<int>(amount);
@@ -28,19 +37,23 @@ void Goods::Add(int id, int64_t amount) {
   _items.emplace_back(id, static_cast<int>(amount));
 }
 
-void Goods::AddReward(const cfg::Tables& tables, int rewardId) {
-  for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(tables.TbReward[rewardId].Content)) {
+void Goods::AddReward(int rewardId) {
+  for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(_call.tables.TbReward[rewardId].Content)) {
     if (entry.size() >= 2) {
       Add(entry[0], entry[1]);
     }
   }
 }
 
-int Goods::Held(int itemId) const {
-  const int saved = _call.profile.ItemCount(itemId);
+int64_t Goods::Saved(int id) const {
+  return id == kGold ? _call.profile.gold : id == kDiamonds ? _call.profile.diamonds : _call.profile.ItemCount(id);
+}
+
+int64_t Goods::Held(int id) const {
+  const int64_t saved = Saved(id);
   const Json& pushed = _call.account.state.value("pushedItems", Json::object());
-  const std::string key = std::to_string(itemId);
-  if (pushed.contains(key) && pushed[key].value("from", -1) == saved) {
+  const std::string key = std::to_string(id);
+  if (pushed.contains(key) && pushed[key].value("from", int64_t{-1}) == saved) {
     return pushed[key].value("to", saved);
   }
   return saved;
@@ -50,8 +63,12 @@ void Goods::Take(int itemId, int amount) {
   _taken.emplace_back(itemId, amount);
 }
 
+void Goods::Spend(int resourceId, int64_t amount) {
+  _spent[resourceId] += amount;
+}
+
 bool Goods::IsEmpty() const {
-  return _resources.empty() && _items.empty();
+  return _resources.empty() && _items.empty() && _pieces.empty();
 }
 
 Json Goods::Reward() const {
@@ -63,10 +80,25 @@ Json Goods::Reward() const {
   for (const auto& [itemId, amount] : _items) {
     items.push_back({{"itemId", itemId}, {"amount", amount}});
   }
-  return {{"resource", resource}, {"items", items}};
+  Json reward = {{"resource", resource}, {"items", items}};
+  if (!_pieces.empty()) {
+    reward["userEquips"] = _pieces;
+  }
+  return reward;
 }
 
-std::optional<Push> Goods::ItemPush() {
+void Goods::Expect(int id, int64_t count) {
+  _call.account.state["pushedItems"][std::to_string(id)] = {{"from", Saved(id)}, {"to", count}};
+}
+
+void Goods::Settle(std::vector<Push>& pushes) {
+  for (const int id : {kGold, kDiamonds}) {
+    const int64_t change = (_resources.contains(id) ? _resources[id] : 0) - (_spent.contains(id) ? _spent[id] : 0);
+    if (change != 0) {
+      Expect(id, std::max<int64_t>(0, Held(id) + change));
+    }
+  }
+
   std::map<int, int> change;
   std::vector<int> order;
   const auto note = [&](int itemId, int amount) {
@@ -84,17 +116,24 @@ std::optional<Push> Goods::ItemPush() {
       note(itemId, amount);
     }
   }
-  if (order.empty()) {
-    return std::nullopt;
+  if (!order.empty()) {
+    Json items = Json::array();
+    for (const int itemId : order) {
+      const int64_t count = std::max<int64_t>(0, Held(itemId) + change[itemId]);
+      Expect(itemId, count);
+      items.push_back({{"itemId", itemId}, {"amount", count}});
+    }
+    pushes.push_back({.id = kItemsPush, .data = {{"items", items}}});
   }
-  Json items = Json::array();
-  Json& pushed = _call.account.state["pushedItems"];
-  for (const int itemId : order) {
-    const int count = std::max(0, Held(itemId) + change[itemId]);
-    pushed[std::to_string(itemId)] = {{"from", _call.profile.ItemCount(itemId)}, {"to", count}};
-    items.push_back({{"itemId", itemId}, {"amount", count}});
+
+  for (const Json& piece : _pieces) {
+    pushes.push_back({.id = kEquipmentPush, .data = piece});
   }
-  return Push{.id = kItemsPush, .data = {{"items", items}}};
+  Json& state = _call.account.state;
+  if (!_pieces.empty() && !state.value("hasHadEquipment", false)) {
+    state["hasHadEquipment"] = true;
+    pushes.push_back({.id = kFirstEquipmentPush, .data = Json::object()});
+  }
 }
 
 Json LevelExpAfter(const cfg::Tables& tables, const PlayerProfile& profile, int gained) {

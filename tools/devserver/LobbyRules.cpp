@@ -6,6 +6,7 @@
 #include "Engine/Base/Error.h"
 #include "Engine/Base/Parse.h"
 #include "Game/Tools/GameToolCells.h"
+#include "devserver/DailyAds.h"
 #include "devserver/Goods.h"
 
 namespace velmarsk::devserver {
@@ -93,14 +94,12 @@ Answer ClaimChapter(Call& call, const cfg::Tables& tables) {
   Goods goods(call);
   const std::vector<int> boxes = GameTool::ConvertStringTo1DArray1(tables.TBPlayLevelMain[chapter].ChapterReward);
   if (!boxes.empty()) {
-    goods.AddReward(tables, boxes.front());
+    goods.AddReward(boxes.front());
   }
   claimed.push_back(chapter);
   Answer answer{.data = {{"reward", goods.Reward()},
                          {"battleLevelMain", {{"battleId", call.profile.chapter}, {"levelReward", claimed}}}}};
-  if (auto push = goods.ItemPush()) {
-    answer.before.push_back(*push);
-  }
+  goods.Settle(answer.before);
   return answer;
 }
 
@@ -118,12 +117,10 @@ Answer ClaimDailyBox(Call& call, const cfg::Tables& tables) {
   }
   const std::vector<int> boxes = GameTool::ConvertStringTo1DArray1(Constant(tables, kDailyBoxesConfig));
   Goods goods(call);
-  goods.AddReward(tables, boxes.at(static_cast<size_t>(difficulty - 1)));
+  goods.AddReward(boxes.at(static_cast<size_t>(difficulty - 1)));
   daily["receivedReward"][difficulty - 1] = 1;
   Answer answer{.data = {{"reward", goods.Reward()}, {"battleDaily", DailyRecord(call)}}};
-  if (auto push = goods.ItemPush()) {
-    answer.before.push_back(*push);
-  }
+  goods.Settle(answer.before);
   return answer;
 }
 
@@ -148,9 +145,7 @@ Answer PatrolReward(Call& call, const cfg::Tables& tables, int64_t seconds, bool
   }
   Answer answer{
       .data = {{"reward", goods.Reward()}, {"exp", exp}, {"levelExp", LevelExpAfter(tables, call.profile, exp)}}};
-  if (auto push = goods.ItemPush()) {
-    answer.before.push_back(*push);
-  }
+  goods.Settle(answer.before);
   return answer;
 }
 
@@ -199,23 +194,9 @@ Answer QuickPatrol(Call& call, const cfg::Tables& tables) {
 }
 
 Answer QuickPatrolByAd(Call& call, const cfg::Tables& tables) {
-  Json& ads = call.account.state["advertisements"];
-  if (!ads.is_array()) {
-    ads = Json::array();
-  }
-  auto record = std::ranges::find_if(ads, [](const Json& ad) { return ad.value("type", 0) == kQuickPatrolByAd; });
-  if (record == ads.end()) {
-    ads.push_back({{"type", kQuickPatrolByAd}, {"key", 0}, {"frequency", 0}, {"receiveTime", 0}});
-    record = std::prev(ads.end());
-  }
-  if (DayOf((*record)["receiveTime"].get<int64_t>()) != call.Today()) {
-    (*record)["frequency"] = 0;
-  }
-  if ((*record)["frequency"].get<int>() >= IntConstant(tables, kPatrolAdsConfig)) {
+  if (!CountAd(call, kQuickPatrolByAd, IntConstant(tables, kPatrolAdsConfig))) {
     return {.status = kRefused};
   }
-  (*record)["frequency"] = (*record)["frequency"].get<int>() + 1;
-  (*record)["receiveTime"] = call.now;
   return PatrolReward(call, tables, IntConstant(tables, kQuickPatrolConfig), false);
 }
 

@@ -1,13 +1,18 @@
 #include "devserver/LoginRules.h"
 
 #include <array>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "devserver/BattleRules.h"
+#include "devserver/ChestRules.h"
+#include "devserver/DailyAds.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
 #include "devserver/LobbyRules.h"
+#include "devserver/PayRules.h"
 #include "devserver/ProgressRules.h"
 #include "devserver/StoreRules.h"
 
@@ -35,23 +40,17 @@ Json ItemsOf(const PlayerProfile& profile) {
   return items;
 }
 
-/// The starter goods, as the absolute counts that the bag is to hold.
-Push StarterPush(Call& call) {
+/// The starter goods, with a first weapon and armour when the tables have them, as the absolute counts that the bag
+/// is to hold and the new pieces.
+void GrantStarterGoods(Call& call, std::vector<Push>& pushes) {
   Goods goods(call);
   for (const Grant& grant : kStarterGoods) {
     goods.Add(grant.itemId, grant.amount);
   }
-  return *goods.ItemPush();
-}
-
-/// The ad records, with what was watched on an earlier day no longer counted.
-Json TodaysAds(Json ads, int64_t now) {
-  for (Json& ad : ads) {
-    if (DayOf(ad.value("receiveTime", int64_t{0})) != DayOf(now)) {
-      ad["frequency"] = 0;
-    }
+  for (const int equipId : StarterPieces(call.tables)) {
+    goods.Add(equipId, 1);
   }
-  return ads;
+  goods.Settle(pushes);
 }
 
 Json UserInfo(const Account& account) {
@@ -71,6 +70,10 @@ Answer LogIn(Call& call, const GameRules& rules) {
   Json& state = account.state;
   if (!state.contains("regTime")) {
     state["regTime"] = call.now;
+  }
+  // Made here, so that no later rule adds it while it holds another member of the state.
+  if (!state.contains("pushedItems")) {
+    state["pushedItems"] = Json::object();
   }
   // The first account stands for the player who has been playing offline, whose registration is long past.
   const bool isRegister = account.isFresh && account.gameUid != Accounts::kFirstUid;
@@ -98,7 +101,7 @@ Answer LogIn(Call& call, const GameRules& rules) {
       {"items", ItemsOf(profile)},
       {"talents", Json::array()},
       {"buffs", Json::array()},
-      {"advertisements", TodaysAds(state.value("advertisements", Json::array()), call.now)},
+      {"advertisements", TodaysAds(call)},
       {"exchangeStages", Json::array()},
   };
   for (const LoginPart& part : rules.LoginParts()) {
@@ -108,7 +111,7 @@ Answer LogIn(Call& call, const GameRules& rules) {
 
   Answer answer{.data = std::move(data)};
   if (std::exchange(account.isFresh, false)) {
-    answer.after.push_back(StarterPush(call));
+    GrantStarterGoods(call, answer.after);
   }
   return answer;
 }
@@ -126,6 +129,9 @@ void AddAllRules(GameRules& rules) {
   AddStoreRules(rules);
   AddProgressRules(rules);
   AddBattleRules(rules);
+  AddChestRules(rules);
+  AddPayRules(rules);
+  AddEquipRules(rules);
 }
 
 }  // namespace velmarsk::devserver

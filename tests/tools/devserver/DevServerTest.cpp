@@ -1,23 +1,43 @@
 #include "DevServerTest.h"
 
+#include <map>
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "Core/Util/SystemUtils.h"
 #include "Data/Tables.h"
 #include "devserver/LoginRules.h"
+#include "tables/TableCompiler.h"
 
 namespace velmarsk::devserver {
 namespace {
 
+std::optional<std::string> FromPack(const std::string& path) {
+  const std::filesystem::path file = std::filesystem::path(BUILT_PACK) / path;
+  return std::filesystem::exists(file) ? std::optional(ReadFile(file)) : std::nullopt;
+}
+
 const cfg::Tables& PackTables() {
-  static const cfg::Tables tables([](const std::string& path) -> std::optional<std::string> {
-    const std::filesystem::path file = std::filesystem::path(BUILT_PACK) / path;
-    return std::filesystem::exists(file) ? std::optional(ReadFile(file)) : std::nullopt;
-  });
+  static const cfg::Tables tables(FromPack);
   return tables;
 }
 
 }  // namespace
+
+const cfg::Tables& FixtureTables(const std::string& fixture) {
+  static std::map<std::string, std::unique_ptr<cfg::Tables>> made;
+  std::unique_ptr<cfg::Tables>& tables = made[fixture];
+  if (!tables) {
+    const std::filesystem::path folder = std::filesystem::path(TESTS_FOLDER) / "fixtures" / fixture / "tables";
+    tables = std::make_unique<cfg::Tables>([&](const std::string& path) -> std::optional<std::string> {
+      const std::filesystem::path sheet = folder / (std::filesystem::path(path).filename().string() + ".tsv");
+      return std::filesystem::exists(sheet) ? std::optional(CompileTable(sheet, ReadFile(sheet), Coverage::Partial))
+                                            : FromPack(path);
+    });
+  }
+  return *tables;
+}
 
 void FakeClient::Send(std::string text) {
   Json packet = Json::parse(text);
@@ -41,7 +61,9 @@ Json FakeClient::LastData() const {
   return text.empty() ? Json() : Json::parse(text);
 }
 
-DevServerTest::DevServerTest() : rules(accounts, PackTables(), folder.Path()) {
+DevServerTest::DevServerTest() : DevServerTest(PackTables()) {}
+
+DevServerTest::DevServerTest(const cfg::Tables& tables) : rules(accounts, tables, folder.Path()) {
   AddAllRules(rules);
 }
 

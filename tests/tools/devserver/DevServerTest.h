@@ -9,6 +9,10 @@
 #include "devserver/Client.h"
 #include "devserver/GameRules.h"
 
+namespace cfg {
+class Tables;
+}
+
 namespace velmarsk::devserver {
 
 /// A connection that keeps what the server sends it, with compressed data unpacked ("p" still says that it was).
@@ -26,10 +30,14 @@ class FakeClient : public Client {
   bool isCut = false;
 };
 
-/// The server's rules on the built pack, with accounts and a save of their own.
+/// The built pack's tables, with those of the folder tests/fixtures/<fixture>/tables in place of the pack's.
+const cfg::Tables& FixtureTables(const std::string& fixture);
+
+/// The server's rules on the built pack, or on other tables, with accounts and a save of their own.
 class DevServerTest : public ::testing::Test {
  protected:
   DevServerTest();
+  explicit DevServerTest(const cfg::Tables& tables);
 
   std::shared_ptr<FakeClient> Connect();
   void Request(FakeClient& client, int id, int sequence, Json body = Json::object());
