@@ -54,7 +54,11 @@ TEST_F(EquipRulesTest, WearingPutsAPieceInItsPartAndRemovingEmptiesIt) {
   EXPECT_EQ(Reply()["equipLineup"]["equipLineup"][0], sword);
   ASSERT_EQ(Ask(kWear, {{"equipUUID", axe}}), 0);
   EXPECT_EQ(Lineup(), (std::vector<std::string>{axe, "", "", "", "", ""})) << "the axe replaced the sword";
-  ExpectRefused(kWear, {{"equipUUID", "someone-else's"}}, "not owned");
+  const auto other = Connect();
+  LogIn(*other, 1, "device-2");
+  const std::string theirs = Json::parse(other->sent[2]["d"].get<std::string>())["equipUUID"];
+  ASSERT_EQ(other->sent[2]["c"], 12000);
+  ExpectRefused(kWear, {{"equipUUID", theirs}}, "another player's piece");
   ASSERT_EQ(Ask(kRemove, {{"part", 1}}), 0);
   EXPECT_EQ(Reply()["equipLineup"]["equipLineup"][0], "");
   ExpectRefused(kRemove, {{"part", 1}}, "nothing worn there");
