@@ -118,15 +118,7 @@ bool PayForOpening(Call& call, const cfg::ShopChest& row, const Json& chest, Goo
     return num == 1 && !isByKey && wait > 0 && call.now - chest["lastFreeTime"].get<int64_t>() > wait;
   }
   const auto price = isByKey ? PriceOf(row.Cost, row.CostTen, num) : PriceOf(row.Price, row.PriceTen, num);
-  if (!price || goods.Held(price->first) < price->second) {
-    return false;
-  }
-  if (price->first == Goods::kGold || price->first == Goods::kDiamonds) {
-    goods.Spend(price->first, price->second);
-  } else {
-    goods.Take(price->first, static_cast<int>(price->second));
-  }
-  return true;
+  return price && goods.Pay(price->first, price->second);
 }
 
 Answer OpenChest(Call& call) {

@@ -67,6 +67,18 @@ void Goods::Spend(int resourceId, int64_t amount) {
   _spent[resourceId] += amount;
 }
 
+bool Goods::Pay(int id, int64_t amount) {
+  if (Held(id) < amount) {
+    return false;
+  }
+  if (id == kGold || id == kDiamonds) {
+    Spend(id, amount);
+  } else {
+    Take(id, static_cast<int>(amount));
+  }
+  return true;
+}
+
 bool Goods::IsEmpty() const {
   return _resources.empty() && _items.empty() && _pieces.empty();
 }

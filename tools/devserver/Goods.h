@@ -37,6 +37,8 @@ class Goods {
   void Take(int itemId, int amount);
   /// Gold or diamonds that the game takes itself once the reply accepts the purchase.
   void Spend(int resourceId, int64_t amount);
+  /// A price: gold and diamonds as Spend, items as Take. False, taking nothing, when less is held.
+  bool Pay(int id, int64_t amount);
   /// A reward row's "id|amount,..." list.
   void AddReward(int rewardId);
   bool IsEmpty() const;

@@ -9,6 +9,7 @@
 #include "devserver/ChestRules.h"
 #include "devserver/DailyAds.h"
 #include "devserver/EquipRules.h"
+#include "devserver/Equipment.h"
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
 #include "devserver/LobbyRules.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kLogin = 1;
 constexpr int kLoginOver = 82;
+constexpr int kEquipmentPush = 12000;
 
 struct Grant {
   int itemId;
@@ -110,6 +112,10 @@ Answer LogIn(Call& call, const GameRules& rules) {
   state["lastLoginTime"] = call.now;
 
   Answer answer{.data = std::move(data)};
+  // The login's list of pieces is there for the record; each piece also comes as the push that the game files it by.
+  for (const Json& piece : Equipment::Pieces(account)) {
+    answer.after.push_back({.id = kEquipmentPush, .data = piece});
+  }
   if (std::exchange(account.isFresh, false)) {
     GrantStarterGoods(call, answer.after);
   }

@@ -48,19 +48,6 @@ void OnLogin(Call& call, Json& data) {
   data["shopLimit"] = limits;
 }
 
-/// Pays a price "id|amount": gold and diamonds the game takes itself, items go by push. False when too little is held.
-bool Pay(Goods& goods, const std::vector<int>& price) {
-  if (price.size() < 2 || goods.Held(price[0]) < price[1]) {
-    return false;
-  }
-  if (price[0] == Goods::kGold || price[0] == Goods::kDiamonds) {
-    goods.Spend(price[0], price[1]);
-  } else {
-    goods.Take(price[0], price[1]);
-  }
-  return true;
-}
-
 Answer BuyGoods(Call& call) {
   const int shopId = call.body.at("shopId").get<int>();
   if (call.body.at("type").get<int>() != kBuyGoods || call.body.at("amount").get<int>() != 1 ||
@@ -71,7 +58,8 @@ Answer BuyGoods(Call& call) {
   const std::string key = std::to_string(shopId);
   const cfg::ShopDaily& row = call.tables.TbShopDaily[shopId];
   Goods goods(call);
-  if (bought.value(key, 0) >= kGoodsADay || !Pay(goods, GameTool::ConvertStringTo1DArray1(row.ItemCost))) {
+  const std::vector<int> price = GameTool::ConvertStringTo1DArray1(row.ItemCost);
+  if (bought.value(key, 0) >= kGoodsADay || price.size() < 2 || !goods.Pay(price[0], price[1])) {
     return {.status = kRefused};
   }
   goods.AddReward(row.Reward);

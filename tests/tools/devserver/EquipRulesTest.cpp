@@ -44,6 +44,9 @@ TEST_F(EquipRulesTest, ANewAccountStartsWithTheWeaponAndArmourThatCanBeShown) {
   EXPECT_THAT(pushed, ElementsAre(1060101, 1060201)) << "1060299 has no item to show";
   EXPECT_EQ(fresh->sent.back()["c"], 10053) << "and word of the first equipment";
   EXPECT_EQ(Owned(), (std::vector{1060101, 1060201})) << "the offline player got them too";
+  const Json again = LogInAgain();
+  EXPECT_EQ(Pushes(12000), std::vector<Json>(again["userEquips"].begin(), again["userEquips"].end()))
+      << "each login brings each piece by push too";
   EXPECT_EQ(login["equipLineup"], Json::parse(R"({"equipLineup":["","","","","",""]})"));
 }
 
