@@ -108,10 +108,13 @@ void GameRules::Respond(Client& client, int requestId, const std::string& sequen
   } else {
     const PlayerProfile profile = PlayerProfile::Read(_profile, account->gameUid);
     Call call{.account = *account, .profile = profile, .tables = _tables, .body = body, .now = Now()};
+    // A request that breaks off half way, on a bad body or a table fault, changes nothing.
+    const Json state = account->state;
     try {
       answer = handler->second(call);
     } catch (const std::exception& error) {
       fmt::print(stderr, "velmarsk-devserver: request {} is refused: {}\n", requestId, error.what());
+      account->state = state;
       answer = {.status = kBadRequest};
     }
   }

@@ -1,4 +1,5 @@
 #include "DevServerTest.h"
+#include "Engine/Base/Error.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -106,6 +107,19 @@ TEST_F(GameRulesTest, LargeRepliesGoCompressedAndStrangersAreTurnedAway) {
 
   Request(*client, 4321, 4);
   EXPECT_THAT(client->Take(), ElementsAre("4321 s2"));
+}
+
+TEST_F(GameRulesTest, ARequestThatBreaksOffHalfWayChangesNothing) {
+  rules.Handle(kCounted + 1, [](Call& call) -> Answer {
+    call.account.state["claimed"] = true;
+    throw Error("the table has no such row");
+  });
+  const auto client = Connect();
+  LogIn(*client, 1);
+  client->Take();
+  Request(*client, kCounted + 1, 2);
+  EXPECT_THAT(client->Take(), ElementsAre("5001 s3"));
+  EXPECT_FALSE(accounts.Find("881909813")->state.contains("claimed"));
 }
 
 }  // namespace
