@@ -179,6 +179,7 @@ void EquipSynthesis::OnSelectFilterClick(int part) {
 
 Ref<ItemEquipBase> EquipSynthesis::AddIcon(const EquipPtr& piece) {
   const Ref<ItemEquipBase> icon = Instantiate(_itemEquipRes, _view->_equipContent)->GetComponent<ItemEquipBase>();
+  icon->Object().SetName(std::to_string(piece->Id));
   icon->Init(piece, false);
   _offers.push_back({.cell = icon->Object(), .piece = piece});
   return icon;
@@ -186,6 +187,7 @@ Ref<ItemEquipBase> EquipSynthesis::AddIcon(const EquipPtr& piece) {
 
 Ref<ItemPropBase> EquipSynthesis::AddItemCell(int itemId, int count) {
   const Ref<ItemPropBase> cell = Instantiate(_itemPropRes, _view->_equipContent)->GetComponent<ItemPropBase>();
+  cell->Object().SetName(std::to_string(itemId));
   cell->OnUpdateView(itemId, count);
   _offers.push_back({.cell = cell->Object(), .itemId = itemId});
   return cell;

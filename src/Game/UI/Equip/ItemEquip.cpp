@@ -24,6 +24,13 @@ void ItemEquip::OnBase() {
   _view->_init = {this, &ItemEquip::Init};
 }
 
+// An icon filled on a hidden window wakes after its item cell, which has then shown the item in its own frame again.
+void ItemEquip::OnAwake() {
+  if (_view->Data()) {
+    Init(_view->Data());
+  }
+}
+
 void ItemEquip::OnEnabled() {
   EventCenter& events = EventCenter::Instance();
   events.On<EquipPtr>(EventId::EQUIP_LEVEL_CHANGE, {this, &ItemEquip::UpdateLevel});
@@ -72,11 +79,8 @@ void ItemEquip::UpdateQuality(const EquipPtr& piece) {
   if (!IsShown(piece)) {
     return;
   }
-  ItemPropBase& cell = *_view->_itemPropBase;
-  const bool canClick = cell.CanClick();
-  cell.OnUpdateView(piece->EquipMain().Itemid, 0);
-  cell.SetCanClick(canClick);
-  cell.SetClickEvent({_view, &ItemEquipBase::OnItemEquipClick});
+  // The cell keeps the click that it was given.
+  _view->_itemPropBase->OnUpdateView(piece->EquipMain().Itemid, 0);
   Init(piece);
 }
 

@@ -8,6 +8,7 @@ namespace velmarsk {
 class ItemEquip : public LogicOf<ItemEquipBase> {
  public:
   void OnBase() override;
+  void OnAwake() override;
   void OnEnabled() override;
   void OnDisabled() override;
 

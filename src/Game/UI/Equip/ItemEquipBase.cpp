@@ -60,8 +60,9 @@ void ItemEquipBase::SetButtonClickEvt(Action action) {
   _itemPropBase->SetClickEvent(std::move(action));
 }
 
+// A cell that cannot be clicked turns grey, which is for locked ones; this one keeps its look.
 void ItemEquipBase::SetButtonCanClick(bool canClick) {
-  _itemPropBase->SetCanClick(canClick);
+  _itemPropBase->SetButtonActive(canClick);
 }
 
 void ItemEquipBase::OnItemEquipClick() {
