@@ -1,5 +1,6 @@
 #include "Game/UI/Equip/EquipMain.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -194,6 +195,11 @@ void EquipMain::UpdateEquipView() {
 }
 
 void EquipMain::RefreshLayout() {
+  const auto shown = [](Ref<GameObject> content) {
+    return std::ranges::any_of(content->Children(), [](const Ref<GameObject>& cell) { return cell->IsActiveSelf(); });
+  };
+  _view->_nodeEmpty->SetActive(!shown(_view->_iconEquip) && !shown(_view->_iconDrawing) &&
+                               !shown(_view->_contentMaterials));
   for (const Ref<GameObject> content : {_view->_iconEquip, _view->_iconDrawing, _view->_contentMaterials}) {
     LayoutDriver::Rebuild(*content);
   }

@@ -36,6 +36,8 @@ class EquipMainBase : public ComponentBase {
   Ref<GameObject> _contentMaterials;
   Ref<GameObject> _nodeTitleMaterials;
   Ref<GameObject> _mergeRedPoint;
+  /// Stands in the grid while nothing at all is listed.
+  Ref<GameObject> _nodeEmpty;
 
   Action _init;
   Action _onQualitySortClick;
@@ -44,8 +46,8 @@ class EquipMainBase : public ComponentBase {
 
   TEMPLATE_FIELDS(EquipMainBase, ComponentBase, _textATK, _textHP, _btnQuality, _btnLevel, _btnType, _wearWeapon,
                   _wearNecklace, _wearGloves, _wearArmer, _wearBelt, _wearBoots, _iconEquip, _iconDrawing,
-                  _nodeTitleDesigns, _contentMaterials, _nodeTitleMaterials, _mergeRedPoint, OnCompoundEquipClick,
-                  OnQualitySortClick, OnLevelSortClick, OnTypeSortClick)
+                  _nodeTitleDesigns, _contentMaterials, _nodeTitleMaterials, _mergeRedPoint, _nodeEmpty,
+                  OnCompoundEquipClick, OnQualitySortClick, OnLevelSortClick, OnTypeSortClick)
 };
 
 }  // namespace velmarsk
