@@ -93,6 +93,7 @@ void EquipFallback::AddLevelRefund() {
 void EquipFallback::AddCell(int itemId, int count) {
   const Ref<ItemPropBase> cell = Instantiate(_itemPropRes, _view->_downMaterial)->GetComponent<ItemPropBase>();
   cell->OnUpdateView(itemId, count);
+  cell->SetCountTextActive(count > 0);  // Equipment cells hide their count, but two pieces back are not one.
 }
 
 void EquipFallback::ShowButton(bool canRevert) {
