@@ -288,6 +288,21 @@ TEST_F(EquipScreensTest, TheRevertWindowOffersWhatEachRevertGivesBackAndSendsThe
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(EquipScreensTest, ARefusedLevelResetGivesNothingBack) {
+  Connect();
+  LogInWith({Piece("w", kCleaver4, 5)});
+  HoldGold(100);
+  Open<EquipFallbackBase>(UIDataInfo::EquipFallback, {Owned("w")});
+  Tap("EquipDown/Panel/Btn");
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(1805 {"equipUUID":"w"})"));
+  Refuse(RequestId::EQUIP_DOWNGRADE,
+         {{"userEquip", Piece("w", kCleaver4, 1)}, {"reward", {{"resource", {{"1", 999}}}, {"items", Json::array()}}}});
+  RunFrames();
+  EXPECT_EQ(Owned("w")->Level, 5);
+  EXPECT_EQ(UserManager::Instance().GoldCoins(), 100);
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::CommonRewardPop));
+}
+
 TEST_F(EquipScreensTest, TwoUnitsOfAPartMaterialFillTwoSlotsAndTakingOneBackMovesTheOtherUp) {
   Connect();
   LogInWith({Piece("m", 1062105, 4)});
