@@ -34,6 +34,7 @@ void UIDataExtend::Init() {
   RegisterBattleGuideViews();
   RegisterChallengeViews();
   RegisterHangingViews();
+  RegisterEquipViews();
 }
 
 }  // namespace velmarsk

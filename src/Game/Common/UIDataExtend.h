@@ -47,5 +47,7 @@ void RegisterBattleGuideViews();
 // The daily challenge, the gold challenge and their window.
 void RegisterChallengeViews();
 void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
+// The equipment tab, its icon and red point, the detail, revert and merge windows.
+void RegisterEquipViews();
 
 }  // namespace velmarsk

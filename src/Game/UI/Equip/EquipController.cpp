@@ -28,6 +28,11 @@ const std::vector<EquipPtr>& SortBy(std::vector<EquipPtr>& pieces, Key key) {
   return pieces;
 }
 
+/// A refusal may still carry a body, so both the status and the members count.
+bool IsAccepted(const ISocketPack& pack) {
+  return pack.s.value_or(0) == 0;
+}
+
 int64_t CountPartMaterial(int itemId) {
   const cfg::Item* item = UserItemManager::GetItemCfg(itemId);
   return item && item->Type == kPartMaterialItemType ? UserItemManager::Instance().GetItemNum(itemId) : 0;
@@ -187,14 +192,28 @@ void EquipController::RemoveEquip(int part) {
   NetManager::Instance().Send(RequestId::EQUIP_REMOVE, {{"part", part}}, {this, &EquipController::OnLineupReply});
 }
 
-void EquipController::UpgradeEquip(const std::string& uuid, int levels) {
-  NetManager::Instance().Send(RequestId::EQUIP_UPGRADE, {{"equipUUID", uuid}, {"addLv", levels}},
-                              {this, &EquipController::OnUpgradeReply});
+void EquipController::UpgradeEquip(const std::string& uuid, int levels, Action onAccepted) {
+  int64_t gold = 0;
+  if (const auto owned = EquipsMap.find(uuid); owned != EquipsMap.end()) {
+    // The totals since level 1 make the price of any number of steps.
+    const auto& upgrades = Tables().TBEquipUpgrade;
+    const int level = owned->second->Level;
+    gold = int64_t{upgrades[level + levels].GetGold} - upgrades[level].GetGold;
+  }
+  const auto onReply = [this, gold, onAccepted](const ISocketPack& pack) { OnUpgradeReply(pack, gold, onAccepted); };
+  NetManager::Instance().Send(RequestId::EQUIP_UPGRADE, {{"equipUUID", uuid}, {"addLv", levels}}, {this, onReply});
 }
 
-void EquipController::CompoundEquip(const std::string& mainUuid, const std::vector<std::string>& materialUuids) {
+void EquipController::CompoundEquip(const std::string& mainUuid, const std::vector<std::string>& materialUuids,
+                                    ActionOf<bool> onReply) {
+  const auto onCompound = [this, onReply](const ISocketPack& pack) {
+    const bool merged = OnCompoundReply(pack);
+    if (onReply) {
+      onReply(merged);
+    }
+  };
   NetManager::Instance().Send(RequestId::EQUIP_COMPOUND, {{"mainEquip", mainUuid}, {"costEquipArray", materialUuids}},
-                              {this, &EquipController::OnCompoundReply});
+                              {this, onCompound});
 }
 
 void EquipController::DownGrade(const std::string& uuid) {
@@ -210,21 +229,37 @@ void EquipController::DownQuality(const std::string& uuid) {
 // The replies go by their body alone: that of a refusal has none of the members read.
 
 void EquipController::OnLineupReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   if (const auto lineup = JsonTool::ReadMember<TEquipLineup>(pack.Data(), "equipLineup")) {
     UpdateWearing(*lineup);
   }
 }
 
-void EquipController::OnUpgradeReply(const ISocketPack& pack) {
-  if (const auto record = JsonTool::ReadMember<TUserEquip>(pack.Data(), "userEquip")) {
-    UpdateEquipData(*record);
+void EquipController::OnUpgradeReply(const ISocketPack& pack, int64_t gold, const Action& onAccepted) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
+  const auto record = JsonTool::ReadMember<TUserEquip>(pack.Data(), "userEquip");
+  if (!record) {
+    return;
+  }
+  UserManager& user = UserManager::Instance();
+  user.UpdateGoldCoins(std::max<int64_t>(0, user.GoldCoins() - gold));
+  UpdateEquipData(*record);
+  if (onAccepted) {
+    onAccepted();
   }
 }
 
-void EquipController::OnCompoundReply(const ISocketPack& pack) {
+bool EquipController::OnCompoundReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return false;
+  }
   const Json body = pack.Data();
   if (JsonTool::Member(body, "userEquip").is_null() || JsonTool::Member(body, "costEquips").is_null()) {
-    return;
+    return false;
   }
   const auto reply = JsonTool::Read<TEquipCompound>(body);
   for (const std::string& uuid : reply.costEquips) {
@@ -232,9 +267,13 @@ void EquipController::OnCompoundReply(const ISocketPack& pack) {
   }
   UpdateEquipData(*reply.userEquip);
   EventCenter::Instance().Emit(EventId::EQUIP_COMPOUND);
+  return true;
 }
 
 void EquipController::OnDownGradeReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto record = JsonTool::ReadMember<TUserEquip>(body, "userEquip")) {
     UpdateEquipData(*record);
@@ -243,6 +282,9 @@ void EquipController::OnDownGradeReply(const ISocketPack& pack) {
 }
 
 void EquipController::OnDownQualityReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto record = JsonTool::ReadMember<TUserEquip>(body, "userEquip")) {
     // The server has lowered the piece, whatever is wrong with the refund.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Json/Json.h"
+#include "Engine/Base/Action.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Registry.h"
 #include "Game/UI/Equip/EquipData.h"
@@ -49,8 +50,12 @@ class EquipController : public Singleton<EquipController> {
   // Requests
   void WearEquip(const std::string& uuid);
   void RemoveEquip(int part);
-  void UpgradeEquip(const std::string& uuid, int levels);
-  void CompoundEquip(const std::string& mainUuid, const std::vector<std::string>& materialUuids);
+  /// The gold owed is fixed now, from the level that the piece has, and taken once the server agrees; the material
+  /// falls by the server's push. `onAccepted` runs after the piece has its new level.
+  void UpgradeEquip(const std::string& uuid, int levels, Action onAccepted = nullptr);
+  /// `onReply` learns whether the server merged.
+  void CompoundEquip(const std::string& mainUuid, const std::vector<std::string>& materialUuids,
+                     ActionOf<bool> onReply = nullptr);
   void DownGrade(const std::string& uuid);
   void DownQuality(const std::string& uuid);
 
@@ -67,8 +72,9 @@ class EquipController : public Singleton<EquipController> {
   bool ApplyPart(const TEquipLineup& lineup, int part);
 
   void OnLineupReply(const ISocketPack& pack);
-  void OnUpgradeReply(const ISocketPack& pack);
-  void OnCompoundReply(const ISocketPack& pack);
+  void OnUpgradeReply(const ISocketPack& pack, int64_t gold, const Action& onAccepted);
+  /// Whether the merge was applied.
+  bool OnCompoundReply(const ISocketPack& pack);
   void OnDownGradeReply(const ISocketPack& pack);
   void OnDownQualityReply(const ISocketPack& pack);
 };

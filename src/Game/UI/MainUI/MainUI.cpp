@@ -11,6 +11,7 @@
 #include "Game/Tools/UITools.h"
 #include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/Chapter/MainLevelRewardController.h"
+#include "Game/UI/Equip/EquipMainBase.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Skill/PlayerSkillBase.h"
 #include "Game/UI/Store/StoreDataController.h"
@@ -177,6 +178,8 @@ void MainUI::OnBottomToggleChanged(int tab, bool isOn) const {
     _view->PlayerSkill->GetComponent<PlayerSkillBase>()->Init();
   } else if (tab == MainTab::Talents) {
     _view->TalentMain->GetComponent<TalentMainBase>()->Init();
+  } else if (tab == MainTab::Equipment) {
+    _view->EquipMain->GetComponent<EquipMainBase>()->Init();
   }
 }
 
