@@ -22,7 +22,6 @@ constexpr int kResetLevel = 1805;
 constexpr int kLowerQuality = 1806;
 constexpr int kRefused = GameRules::kRefused;
 /// A new account gets a weapon and an armour.
-constexpr std::array kStarterParts = {1, 2};
 
 Json LineupRecord(Account& account) {
   return {{"equipLineup", Equipment::Lineup(account)}};
@@ -224,23 +223,6 @@ Answer LowerQuality(Call& call) {
 }
 
 }  // namespace
-
-std::vector<int> StarterPieces(const cfg::Tables& tables) {
-  std::vector<int> pieces;
-  for (const int part : kStarterParts) {
-    const cfg::EquipMain* plainest = nullptr;
-    for (const cfg::EquipMain& row : tables.TBEquipMain.DataList()) {
-      const bool isShown = tables.TbItem.GetOrDefault(row.Itemid) && tables.TBEquipPart.GetOrDefault(row.Part);
-      if (row.Part == part && isShown && (!plainest || row.Qual < plainest->Qual)) {
-        plainest = &row;
-      }
-    }
-    if (plainest) {
-      pieces.push_back(plainest->Id);
-    }
-  }
-  return pieces;
-}
 
 void AddEquipRules(GameRules& rules) {
   rules.AddLoginPart([](Call& call, Json& data) {

@@ -42,15 +42,11 @@ Json ItemsOf(const PlayerProfile& profile) {
   return items;
 }
 
-/// The starter goods, with a first weapon and armour when the tables have them, as the absolute counts that the bag
-/// is to hold and the new pieces.
+/// The starter goods, as the absolute counts that the bag is to hold.
 void GrantStarterGoods(Call& call, std::vector<Push>& pushes) {
   Goods goods(call);
   for (const Grant& grant : kStarterGoods) {
     goods.Add(grant.itemId, grant.amount);
-  }
-  for (const int equipId : StarterPieces(call.tables)) {
-    goods.Add(equipId, 1);
   }
   goods.Settle(pushes);
 }

@@ -1,4 +1,5 @@
 #include "StoreServerTest.h"
+#include "devserver/Equipment.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -32,24 +33,6 @@ class EquipRulesTest : public StoreServerTest {
   }
 };
 
-TEST_F(EquipRulesTest, ANewAccountStartsWithTheWeaponAndArmourThatCanBeShown) {
-  const auto fresh = Connect();
-  LogIn(*fresh, 1, "device-2");
-  std::vector<int> pushed;
-  for (const Json& packet : fresh->sent) {
-    if (packet["c"] == 12000) {
-      pushed.push_back(Json::parse(packet["d"].get<std::string>())["equipId"].get<int>());
-    }
-  }
-  EXPECT_THAT(pushed, ElementsAre(1060101, 1060201)) << "1060299 has no item to show";
-  EXPECT_EQ(fresh->sent.back()["c"], 10053) << "and word of the first equipment";
-  EXPECT_EQ(Owned(), (std::vector{1060101, 1060201})) << "the offline player got them too";
-  const Json again = LogInAgain();
-  EXPECT_EQ(Pushes(12000), std::vector<Json>(again["userEquips"].begin(), again["userEquips"].end()))
-      << "each login brings each piece by push too";
-  EXPECT_EQ(login["equipLineup"], Json::parse(R"({"equipLineup":["","","","","",""]})"));
-}
-
 TEST_F(EquipRulesTest, WearingPutsAPieceInItsPartAndRemovingEmptiesIt) {
   const std::string sword = Own(1060101);
   const std::string axe = Own(1060105);
@@ -59,8 +42,7 @@ TEST_F(EquipRulesTest, WearingPutsAPieceInItsPartAndRemovingEmptiesIt) {
   EXPECT_EQ(Lineup(), (std::vector<std::string>{axe, "", "", "", "", ""})) << "the axe replaced the sword";
   const auto other = Connect();
   LogIn(*other, 1, "device-2");
-  const std::string theirs = Json::parse(other->sent[2]["d"].get<std::string>())["equipUUID"];
-  ASSERT_EQ(other->sent[2]["c"], 12000);
+  const std::string theirs = Equipment::Add(*accounts.Find("881909814"), 1060101, 1)["equipUUID"];
   ExpectRefused(kWear, {{"equipUUID", theirs}}, "another player's piece");
   ASSERT_EQ(Ask(kRemove, {{"part", 1}}), 0);
   EXPECT_EQ(Reply()["equipLineup"]["equipLineup"][0], "");
@@ -104,7 +86,7 @@ TEST_F(EquipRulesTest, AMergeOfCopiesConsumesThemAndTakesOffTheWornOne) {
   EXPECT_EQ(Reply()["userEquip"], Json({{"equipUUID", main}, {"equipId", 1060102}, {"lv", 4}}));
   EXPECT_EQ(Reply()["costEquips"], Json::array({worn, copy}));
   EXPECT_EQ(Reply()["equipLineup"]["equipLineup"][0], "");
-  EXPECT_EQ(Owned(), (std::vector{1060101, 1060201, 1060102, 1060105}));
+  EXPECT_EQ(Owned(), (std::vector{1060102, 1060105}));
 }
 
 TEST_F(EquipRulesTest, AMergeOfOneQualityTakesBlueprintsForWhatIsNotNamed) {

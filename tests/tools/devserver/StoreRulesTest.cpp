@@ -5,6 +5,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 constexpr int kDailyShop = 818;
 constexpr int kFreeGift = 819;
@@ -48,7 +49,7 @@ TEST_F(StoreRulesTest, AGoodThatIsEquipmentComesAsANewPiece) {
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0]["equipId"], 1060101);
   EXPECT_THAT(Pushes(12000), ElementsAre(pieces[0]));
-  EXPECT_THAT(Pushes(10053), IsEmpty()) << "the starter pieces were the first";
+  EXPECT_THAT(Pushes(10053), SizeIs(1)) << "word of the first equipment";
 }
 
 TEST_F(StoreRulesTest, TheDailyShopRefusesWhatItDoesNotSell) {
