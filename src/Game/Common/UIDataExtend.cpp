@@ -34,6 +34,7 @@ void UIDataExtend::Init() {
   RegisterBattleGuideViews();
   RegisterChallengeViews();
   RegisterHangingViews();
+  RegisterChestViews();
 }
 
 }  // namespace velmarsk

@@ -47,5 +47,6 @@ void RegisterBattleGuideViews();
 // The daily challenge, the gold challenge and their window.
 void RegisterChallengeViews();
 void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
+void RegisterChestViews();    // Store: the chest cells, the top chest, the opening window and the odds window
 
 }  // namespace velmarsk

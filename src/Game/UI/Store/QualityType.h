@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Game/UI/Store/QualityTypeBase.h"
