@@ -207,9 +207,9 @@ void MainUIStoreOpenChest::OnEnd() {
   _view->ShowBase->Object().SetActive(true);
   _view->ShowBase->Init(showData);
   _view->CurrentState = ChestAnimationState::Opened;
+  _view->Reset();  // The grid takes the place of the last reward.
   _view->SetTips(false);
   _view->SkipButton->Object().SetActive(false);
-  _view->_buyBtn->Object().SetActive(false);
   IsEnd = true;
 }
 
