@@ -5,6 +5,7 @@
 
 #include "Core/Event/EventCenter.h"
 #include "Core/Timer/TimerManager.h"
+#include "Engine/UI/Text.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Store/Chest.h"
@@ -60,10 +61,17 @@ void StoreChest::Init() {
   if (_view->Chests.size() > kNormalCell) {
     InitCell(*_view->Chests[kNormalCell], Tables().TbShopChest[SpecIdOf(ChestType::Normal)], store.SilverItemCount());
   }
+  // There are two chests; a cell beyond them would offer nothing.
+  for (size_t surplus = kAdvancedCell + 1; surplus < _view->Chests.size(); ++surplus) {
+    _view->Chests[surplus]->Object().SetActive(false);
+  }
 }
 
 void StoreChest::InitCell(UI::Store::ChestBase& cell, const cfg::ShopChest& row, int keys) {
   UI::Store::Chest& chest = *cell.UILogic<UI::Store::Chest>();
+  if (cell._priceText) {
+    cell._priceText->SetText(std::to_string(UI::Store::AmountOf(row.Price)));
+  }
   cell.SetAdButton(true);
   cell.UpdateGuaranteeCount(row.Last);
   cell.MaxGuaranteeCount = row.Last;

@@ -66,6 +66,7 @@ TEST_F(ChestTest, TheKeysDecideWhatTheNormalChestsOpenButtonOpens) {
     TakeRequests();
     EXPECT_EQ(TextOf(Normal()._keyNumText->Object()), c.shown);
     EXPECT_EQ(Normal()._notOwnKey->IsActiveSelf(), c.silver == 0) << c.shown;
+    EXPECT_EQ(Normal()._priceText->GetText(), "60");
     Normal().ClickOpenBtn();
     EXPECT_THAT(TakeRequests(), ElementsAre(c.request));
     EXPECT_TRUE(UIManager::Instance().Waiting);
@@ -247,7 +248,7 @@ TEST_F(ChestTest, OpeningsFromTheWindowRefreshOnlyTheirOwnChestsLine) {
 }
 
 TEST_F(ChestTest, TheRowsLooksAndTheKeyListenersGoWithIt) {
-  OpenStore(3, 0, 12, 500, {{{"specId", 2}, {"lastFreeTime", TimerManager::TimeNow() - 600}}});
+  OpenStore(0, 0, 12, 500, {{{"specId", 2}, {"lastFreeTime", TimerManager::TimeNow() - 600}}});
   RunSeconds(0.5f);
   Shoot("chests-store.png");
 

@@ -180,6 +180,7 @@ TEST_F(MainUIStoreOpenChestTest, BuyingAgainRevealsTheNewRewardAndARefusalShowsT
             std::tuple(ChestType::Pro, 5, 9));
   EXPECT_EQ(Store().ChestLevelCount(), 1);
   EXPECT_TRUE(Shows(OpenWindow()._buyBtn->Object()));
+  Shoot("chests-again.png");
 }
 
 TEST_F(MainUIStoreOpenChestTest, WithoutAKeyOrDiamondsBuyingAgainWarnsAndEitherAnswerCloses) {
