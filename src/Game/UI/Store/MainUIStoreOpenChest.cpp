@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Core/Event/EventCenter.h"
+#include "Core/Sound/SoundManager.h"
 #include "Core/Storage/LocalStorage.h"
 #include "Core/Text/LocalManager.h"
 #include "Engine/Animation/Skeleton.h"
@@ -22,6 +23,7 @@ namespace {
 /// Ids up to this are resources.
 constexpr int kLastResource = 100;
 constexpr std::string_view kItemQualities = "1";
+constexpr std::string_view kOpenSound = "Audio/chest_open";
 
 }  // namespace
 
@@ -71,6 +73,7 @@ void MainUIStoreOpenChestBase::NextState() {
         CanOpen = false;
         CurrentState = ChestAnimationState::OpenIng;
         currentTrackEntry = SetOpen(false);
+        SoundManager::Instance().PlayEffect(kOpenSound);
       }
       break;
     case ChestAnimationState::OpenIng:

@@ -28,11 +28,4 @@ class QualityTypeBase : public ComponentBase {
   TEMPLATE_FIELDS(QualityTypeBase, ComponentBase, ItemPrefab, Content, Icon_Pro, Title, Desc)
 };
 
-/// Fills a tier's items.
-class QualityType : public LogicOf<QualityTypeBase> {
- public:
-  void OnBase() override;
-  void Init(const std::vector<ItemPropData>& data);
-};
-
 }  // namespace velmarsk

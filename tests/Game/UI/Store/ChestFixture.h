@@ -28,10 +28,6 @@ class ChestFixture : public GameServerTest {
   static constexpr int kSilverKey = 1020002;
   static constexpr int kGoldKey = 1020003;
 
-  struct ItemId {
-    static constexpr int TopKey = kGoldKey;
-  };
-
   ChestFixture() {
     AddTable("tbshopchest",
              "Id\tFree\tCost\tCostTen\tPrice\tPriceTen\tLast\tLongLast\n"

@@ -222,19 +222,19 @@ TEST_F(ChestTest, TheTopChestsKeysFallOnceWhenTheServerTakesAPullAndNotAtAllWhen
   EXPECT_EQ(Store().ChestLevelCount(), 10);
 
   Top().OnTenPullClick();
-  SetItem(ItemId::TopKey, 0);  // The item push comes before the reply.
+  SetItem(kGoldKey, 0);  // The item push comes before the reply.
   Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 10}}, {}, 3, 50));
   EXPECT_EQ(Store().ChestLevelCount(), 0);
   EXPECT_EQ(TextOf(Top()._advanceText->Object()), "A top prize within 50 opens");
   EXPECT_EQ(TextOf(Top().normalPriceText->Object()), "x300");
   UIManager::Instance().CloseUI(UIDataInfo::MainUIStoreOpenChest);
 
-  SetItem(ItemId::TopKey, 1);
+  SetItem(kGoldKey, 1);
   Top().OnSinglePullClick();
   EXPECT_EQ(Store().ChestLevelCount(), 1) << "until the reply";
   Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 1}}, {}, 4, 1));  // This time the push comes after.
   EXPECT_EQ(Store().ChestLevelCount(), 0);
-  SetItem(ItemId::TopKey, 0);
+  SetItem(kGoldKey, 0);
   EXPECT_EQ(Store().ChestLevelCount(), 0);
 }
 
@@ -247,10 +247,13 @@ TEST_F(ChestTest, OpeningsFromTheWindowRefreshOnlyTheirOwnChestsLine) {
   EXPECT_EQ(TextOf(Top()._advanceText->Object()), "A top prize within 50 opens");
 }
 
-TEST_F(ChestTest, TheRowsLooksAndTheKeyListenersGoWithIt) {
+TEST_F(ChestTest, TheSectionsLookRightTheOddsAreATapAwayAndTheKeyListenersGoWithTheRow) {
   OpenStore(0, 0, 12, 500, {{{"specId", 2}, {"lastFreeTime", TimerManager::TimeNow() - 600}}});
   RunSeconds(0.5f);
   Shoot("chests-store.png");
+  Tap("StoreChestLevel/Odds");
+  RunFrames(3);
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::ChestProbabilityPop));
 
   _row->Object().Destroy();
   RunFrames();
