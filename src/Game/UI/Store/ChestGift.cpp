@@ -42,13 +42,17 @@ int KeysUsed(const ChestGiftRequest& request) {
   return request.num * AmountOf(row.Cost);
 }
 
-/// What the request's openings cost in diamonds, when they are paid so.
+/// What the request's openings cost in diamonds, when they are paid so. Ten without a price of their own cost ten
+/// times one.
 int DiamondsOwed(const ChestGiftRequest& request) {
   if (request.free || request.useItem) {
     return 0;
   }
   const cfg::ShopChest& row = Tables().TbShopChest[SpecIdOf(request.chest)];
-  return AmountOf(request.num == kTenPull ? row.PriceTen : row.Price);
+  if (request.num == kTenPull && !row.PriceTen.empty()) {
+    return AmountOf(row.PriceTen);
+  }
+  return request.num * AmountOf(row.Price);
 }
 
 }  // namespace
@@ -130,6 +134,9 @@ bool ChestGift::Open(const ChestGiftRequest& request, Reply onReply, bool holdWi
 ChestGiftResult ChestGift::Read(const Json& body) {
   const Json& reward = Required(body, "reward");
   const Json& shopChest = Required(body, "shopChest");
+  if (!shopChest.is_object()) {
+    throw Error("the chest's shopChest is no object");
+  }
   ChestGiftResult result;
   for (const Json& equip : RequiredList(reward, "userEquips")) {
     result.rewards.push_back({JsonTool::Read<int>(Required(equip, "equipId")), 1});
@@ -141,8 +148,9 @@ ChestGiftResult ChestGift::Read(const Json& body) {
   if (result.rewards.empty()) {
     throw Error("the chest's reply draws nothing");
   }
-  result.guaranteeCount = JsonTool::Read<int>(Required(shopChest, "guaranteeCount"));
-  result.guaranteeBigCount = JsonTool::Read<int>(Required(shopChest, "guaranteeBigCount"));
+  // A chest without a long cycle may leave its counter out.
+  result.guaranteeCount = JsonTool::MemberOr<int>(shopChest, "guaranteeCount");
+  result.guaranteeBigCount = JsonTool::MemberOr<int>(shopChest, "guaranteeBigCount");
   return result;
 }
 

@@ -238,6 +238,15 @@ TEST_F(ChestTest, TheTopChestsKeysFallOnceWhenTheServerTakesAPullAndNotAtAllWhen
   EXPECT_EQ(Store().ChestLevelCount(), 0);
 }
 
+TEST_F(ChestTest, ATenPullForDiamondsCostsItsOwnPriceOnce) {
+  OpenStore(0, 0, 9, 3000);
+  Top().OnTenPullClick();
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(820 {"specId":3,"num":10,"free":0,"useItem":0})"));
+  Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 10}}, {}, 0, 10));
+  EXPECT_EQ(User().Diamond(), 300);
+  EXPECT_EQ(Store().ChestLevelCount(), 9) << "no key was used";
+}
+
 TEST_F(ChestTest, OpeningsFromTheWindowRefreshOnlyTheirOwnChestsLine) {
   OpenStore(0, 0, 0, 0);
   EventCenter::Instance().Emit<UI::Store::ChestInfo>(
