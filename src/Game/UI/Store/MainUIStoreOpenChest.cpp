@@ -60,7 +60,9 @@ int MainUIStoreOpenChestBase::SetOpenIdle(bool loop) {
 }
 
 void MainUIStoreOpenChestBase::Init(std::string_view skinName) {
-  (void)SkeletonGraphic->Wear({std::string(skinName)});
+  if (!SkeletonGraphic->Wear({std::string(skinName)}).empty()) {
+    throw Error("the chest's figure has no skin '{}'", skinName);
+  }
   if (!std::exchange(_listening, true)) {
     SkeletonGraphic->onEvent += {this, &MainUIStoreOpenChestBase::HandleEvent};
   }
