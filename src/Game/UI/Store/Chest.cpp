@@ -19,7 +19,7 @@ namespace {
 constexpr int kTenKeys = 10;
 
 const cfg::ShopChest& RowOf(ChestType type) {
-  return Tables().TbShopChest[SpecIdOf(type)];
+  return Tables().TbShopChest[RowIdOf(type)];
 }
 
 /// The openings left in a cycle of `last` after `count`; a cycle just ended shows whole.

@@ -35,7 +35,7 @@ bool IsAccepted(const ISocketPack& pack) {
 
 /// What the request's openings cost in keys of its chest.
 int KeysUsed(const ChestGiftRequest& request) {
-  const cfg::ShopChest& row = Tables().TbShopChest[SpecIdOf(request.chest)];
+  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(request.chest)];
   if (request.num == kTenPull && !row.CostTen.empty()) {
     return AmountOf(row.CostTen);
   }
@@ -48,7 +48,7 @@ int DiamondsOwed(const ChestGiftRequest& request) {
   if (request.free || request.useItem) {
     return 0;
   }
-  const cfg::ShopChest& row = Tables().TbShopChest[SpecIdOf(request.chest)];
+  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(request.chest)];
   if (request.num == kTenPull && !row.PriceTen.empty()) {
     return AmountOf(row.PriceTen);
   }
@@ -100,7 +100,7 @@ ChestGift::~ChestGift() {
 
 Json ChestGift::Body(const ChestGiftRequest& request) {
   Json body = Json::object();
-  body["specId"] = SpecIdOf(request.chest);
+  body["specId"] = RowIdOf(request.chest);
   body["num"] = request.num;
   body["free"] = request.free ? 1 : 0;
   body["useItem"] = request.useItem ? 1 : 0;
@@ -193,7 +193,7 @@ void ChestGift::Settle(const Sent& sent, const ChestGiftResult& result) const {
     SetKeyCountOf(sent.request.chest, left);
   }
   if (sent.request.free) {
-    StoreDataController::Instance().ChestData[SpecIdOf(sent.request.chest)].lastFreeTime = TimerManager::TimeNow();
+    StoreDataController::Instance().ChestData[RowIdOf(sent.request.chest)].lastFreeTime = TimerManager::TimeNow();
   }
 }
 

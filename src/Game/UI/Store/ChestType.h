@@ -6,7 +6,7 @@ namespace velmarsk::UI::Store {
 enum class ChestType { Normal = 0, Advance = 1, Pro = 2 };
 
 /// The TbShopChest row of a chest, which the server knows it by.
-constexpr int SpecIdOf(ChestType type) {
+constexpr int RowIdOf(ChestType type) {
   return static_cast<int>(type) + 1;
 }
 

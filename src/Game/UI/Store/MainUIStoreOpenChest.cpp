@@ -245,7 +245,7 @@ void MainUIStoreOpenChest::SetItemProp(int id, int count) {
 }
 
 void MainUIStoreOpenChest::UpdateBtnInfo() {
-  const cfg::ShopChest& row = Tables().TbShopChest[SpecIdOf(_view->ChestType)];
+  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(_view->ChestType)];
   const std::string& cost = KeyCountOf(_view->ChestType) >= 1 ? row.Cost : row.Price;
   if (!cost.empty()) {
     GameTool::SetIconAndTextByCost(_view->priceIcon, _view->priceText, cost);
@@ -264,7 +264,7 @@ void MainUIStoreOpenChest::BuyRequest() {
   const ChestType chest = _view->ChestType;
   const bool useItem = KeyCountOf(chest) >= 1;
   if (!useItem) {
-    const int price = AmountOf(Tables().TbShopChest[SpecIdOf(chest)].Price);
+    const int price = AmountOf(Tables().TbShopChest[RowIdOf(chest)].Price);
     if (UserManager::Instance().Diamond() < price) {
       UITools::ShowResWarning({this, &MainUIStoreOpenChest::Close}, {this, &MainUIStoreOpenChest::Close});
       return;

@@ -16,7 +16,7 @@ namespace velmarsk {
 namespace {
 
 using UI::Store::ChestType;
-using UI::Store::SpecIdOf;
+using UI::Store::RowIdOf;
 using UI::Store::StoreDataController;
 
 constexpr size_t kNormalCell = 0;
@@ -24,7 +24,7 @@ constexpr size_t kAdvancedCell = 1;
 
 /// The item id of a chest's key: the first part of its Cost.
 int KeyIdOf(ChestType chest) {
-  const std::vector<int> cost = GameTool::ConvertStringTo1DArray1(Tables().TbShopChest[SpecIdOf(chest)].Cost);
+  const std::vector<int> cost = GameTool::ConvertStringTo1DArray1(Tables().TbShopChest[RowIdOf(chest)].Cost);
   return cost.empty() ? 0 : cost.front();
 }
 
@@ -56,10 +56,10 @@ void StoreChest::Init() {
   const StoreDataController& store = StoreDataController::Instance();
   // A template with fewer cells sets up those it has.
   if (_view->Chests.size() > kAdvancedCell) {
-    InitCell(*_view->Chests[kAdvancedCell], Tables().TbShopChest[SpecIdOf(ChestType::Advance)], store.GoldItemCount());
+    InitCell(*_view->Chests[kAdvancedCell], Tables().TbShopChest[RowIdOf(ChestType::Advance)], store.GoldItemCount());
   }
   if (_view->Chests.size() > kNormalCell) {
-    InitCell(*_view->Chests[kNormalCell], Tables().TbShopChest[SpecIdOf(ChestType::Normal)], store.SilverItemCount());
+    InitCell(*_view->Chests[kNormalCell], Tables().TbShopChest[RowIdOf(ChestType::Normal)], store.SilverItemCount());
   }
   // There are two chests; a cell beyond them would offer nothing.
   for (size_t surplus = kAdvancedCell + 1; surplus < _view->Chests.size(); ++surplus) {

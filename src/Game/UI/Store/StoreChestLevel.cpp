@@ -20,7 +20,7 @@ using UI::Store::StoreDataController;
 constexpr int kTenPull = 10;
 
 const cfg::ShopChest& TopRow() {
-  return Tables().TbShopChest[UI::Store::SpecIdOf(ChestType::Pro)];
+  return Tables().TbShopChest[UI::Store::RowIdOf(ChestType::Pro)];
 }
 
 int Keys() {
