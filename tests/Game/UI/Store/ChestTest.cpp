@@ -195,6 +195,20 @@ TEST_F(ChestTest, AFreeOpeningCountsDownFromTheServersClockAndARefusedOneStaysFr
   EXPECT_EQ(Normal().RemainTime, 0);
 }
 
+TEST_F(ChestTest, AWatchedAdIsOwedItsOpeningEvenWhenTheStoreHasGoneMeanwhile) {
+  StartServices();
+  OpenStore(0, 0, 0, 0);
+  Normal().ClickADBtn();
+  RunSeconds(3.5f);
+  _row->Object().Destroy();
+  Tap("Ad/Continue");
+  RunFrames(2);
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(820 {"specId":1,"num":1,"free":1,"useItem":0})"));
+  Answer(RequestId::CHEST_GIFT, Drawn({{"2", 5}}, {}, 1));
+  EXPECT_EQ(User().Diamond(), 5);
+  EXPECT_FALSE(UIManager::Instance().Waiting);
+}
+
 TEST_F(ChestTest, TheTopChestShowsTheCostOfEachPullByTheKeysHeld) {
   struct Case {
     int keys;
