@@ -129,5 +129,7 @@ inline constexpr std::string_view BATTLE_BOSS_DEBUT = "BATTLE_BOSS_DEBUT";
 // How a developer's login to the game server failed
 inline constexpr std::string_view NET_CONNECT_FAILED = "NET_CONNECT_FAILED";  // string: the reason
 inline constexpr std::string_view LOGIN_REFUSED = "LOGIN_REFUSED";            // int: the reply's status
+// The line to the game server is gone, closed by either side; its requests wait for the next login
+inline constexpr std::string_view NET_CLOSED = "NET_CLOSED";
 
 }  // namespace velmarsk::EventId

@@ -64,7 +64,11 @@ void NetManager::Connect(std::string host) {
 void NetManager::Close() {
   RemoveAutoConnectTimeout();
   StopHeartbeat();
+  const bool wasOpen = IsOpen();
   _socket.reset();
+  if (wasOpen) {
+    EventCenter::Instance().Emit(EventId::NET_CLOSED);
+  }
 }
 
 void NetManager::Dispose() {
@@ -178,6 +182,7 @@ void NetManager::OnError(const std::string& reason) {
 
 void NetManager::OnClosed() {
   StopHeartbeat();
+  EventCenter::Instance().Emit(EventId::NET_CLOSED);
   if (_reconnectOnCloseEnabled) {
     AddAutoConnect();
   }

@@ -35,6 +35,7 @@ void UIDataExtend::Init() {
   RegisterChallengeViews();
   RegisterHangingViews();
   RegisterEquipViews();
+  RegisterChestViews();
 }
 
 }  // namespace velmarsk

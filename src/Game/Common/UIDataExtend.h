@@ -49,5 +49,6 @@ void RegisterChallengeViews();
 void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
 // The equipment tab, its icon and red point, the detail, revert and merge windows.
 void RegisterEquipViews();
+void RegisterChestViews();    // Store: the chest cells, the top chest, the opening window and the odds window
 
 }  // namespace velmarsk

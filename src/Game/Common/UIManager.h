@@ -50,6 +50,8 @@ class UIManager : public MonoSingleton<UIManager> {
   bool IsOpen(const UIDataInfo& dataInfo) const;
   /// Whether a request for that window waits in a queue.
   bool IsQueued(const UIDataInfo& dataInfo) const;
+  /// Clears `Waiting` and lets the first request that waits try again, as a close would.
+  void EndWaiting();
   /// The topmost window of the base layer other than `dataInfo`; null when there is none.
   const UIDataInfo* getTopUIDataInfo(const UIDataInfo& dataInfo) const;
 

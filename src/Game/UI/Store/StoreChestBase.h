@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "Core/View/ComponentBase.h"
+#include "Game/UI/Store/ChestBase.h"
+
+namespace velmarsk {
+
+/// The store's row of two chests: the normal chest first, then the advanced one. The store page calls `Init` once its
+/// data has come.
+class StoreChestBase : public ComponentBase {
+ public:
+  std::vector<Ref<UI::Store::ChestBase>> Chests;
+  Action Init;
+
+  TEMPLATE_FIELDS(StoreChestBase, ComponentBase, Chests)
+};
+
+}  // namespace velmarsk
