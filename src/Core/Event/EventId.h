@@ -130,4 +130,7 @@ inline constexpr std::string_view BATTLE_BOSS_DEBUT = "BATTLE_BOSS_DEBUT";
 inline constexpr std::string_view NET_CONNECT_FAILED = "NET_CONNECT_FAILED";  // string: the reason
 inline constexpr std::string_view LOGIN_REFUSED = "LOGIN_REFUSED";            // int: the reply's status
 
+// The game server's line
+inline constexpr std::string_view NET_CLOSED = "NET_CLOSED";  // no value: the socket closed or failed
+
 }  // namespace velmarsk::EventId

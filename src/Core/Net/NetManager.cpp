@@ -64,7 +64,11 @@ void NetManager::Connect(std::string host) {
 void NetManager::Close() {
   RemoveAutoConnectTimeout();
   StopHeartbeat();
+  const bool hadSocket = _socket != nullptr;
   _socket.reset();
+  if (hadSocket) {
+    EventCenter::Instance().Emit(EventId::NET_CLOSED);
+  }
 }
 
 void NetManager::Dispose() {
@@ -181,6 +185,7 @@ void NetManager::OnClosed() {
   if (_reconnectOnCloseEnabled) {
     AddAutoConnect();
   }
+  EventCenter::Instance().Emit(EventId::NET_CLOSED);
 }
 
 void NetManager::OnPause() {

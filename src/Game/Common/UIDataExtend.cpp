@@ -34,6 +34,8 @@ void UIDataExtend::Init() {
   RegisterBattleGuideViews();
   RegisterChallengeViews();
   RegisterHangingViews();
+  RegisterStoreViews();
+  RegisterPayViews();
 }
 
 }  // namespace velmarsk

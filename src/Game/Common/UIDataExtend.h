@@ -47,5 +47,7 @@ void RegisterBattleGuideViews();
 // The daily challenge, the gold challenge and their window.
 void RegisterChallengeViews();
 void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
+void RegisterStoreViews();    // Store: the store page, its sections and cells
+void RegisterPayViews();      // Pay: the first-purchase gift
 
 }  // namespace velmarsk

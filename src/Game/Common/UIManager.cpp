@@ -106,6 +106,11 @@ void UIManager::CloseUI(const UIDataInfo& dataInfo) {
   OpenNextQueued(dataInfo.Layer);
 }
 
+void UIManager::StopWaiting() {
+  Waiting = false;
+  OpenNextQueued(UILayer::BaseLayer);
+}
+
 void UIManager::OpenNextQueued(UILayer preferredLayer) {
   if (_uiLinkedList.empty()) {
     return;

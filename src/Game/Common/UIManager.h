@@ -53,6 +53,9 @@ class UIManager : public MonoSingleton<UIManager> {
   /// The topmost window of the base layer other than `dataInfo`; null when there is none.
   const UIDataInfo* getTopUIDataInfo(const UIDataInfo& dataInfo) const;
 
+  /// Clears `Waiting` and lets the oldest waiting request try again.
+  void StopWaiting();
+
   /// Closes every window and then works the buttons of a guide's steps, to take the player where a goal is earned.
   void Redirect(int guidId);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/View/ComponentBase.h"
+
+namespace velmarsk {
+
+/// The row of chests on the store page.
+class StoreChestBase : public ComponentBase {
+ public:
+  Action Init;
+
+  TEMPLATE_FIELDS(StoreChestBase, ComponentBase, )
+};
+
+}  // namespace velmarsk
