@@ -17,6 +17,8 @@ void ItemDailyShopBase::SetNameText(std::string_view key) const {
 }
 
 void ItemDailyShopBase::SetBg(const AssetPtr<Sprite>& sprite) const {
+  // The gift has none, and shows the card's own look.
+  bg->Object().SetActive(sprite != nullptr);
   bg->sprite = sprite;
 }
 
