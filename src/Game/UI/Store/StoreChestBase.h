@@ -2,7 +2,7 @@
 
 #include "Core/View/ComponentBase.h"
 
-namespace velmarsk {
+namespace velmarsk::UI::Store {
 
 /// The row of chests on the store page.
 class StoreChestBase : public ComponentBase {
@@ -12,4 +12,4 @@ class StoreChestBase : public ComponentBase {
   TEMPLATE_FIELDS(StoreChestBase, ComponentBase, )
 };
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

@@ -2,7 +2,7 @@
 
 #include "Core/View/ComponentBase.h"
 
-namespace velmarsk {
+namespace velmarsk::UI::Store {
 
 /// The top chest's section of the store page.
 class StoreChestLevelBase : public ComponentBase {
@@ -12,4 +12,4 @@ class StoreChestLevelBase : public ComponentBase {
   TEMPLATE_FIELDS(StoreChestLevelBase, ComponentBase, )
 };
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

@@ -20,7 +20,8 @@
 namespace velmarsk {
 
 void RegisterStoreViews() {
-  RegisterComponents<StoreGoldShopBase, StoreGemShopBase, StoreChaptersPackMain, StoreChestLevelBase, StoreChestBase>();
+  RegisterComponents<StoreGoldShopBase, StoreGemShopBase, StoreChaptersPackMain, UI::Store::StoreChestLevelBase,
+                     UI::Store::StoreChestBase>();
   RegisterView<StoreMainBase, StoreMain>();
   RegisterView<StoreDailyShopBase, StoreDailyShop>();
   RegisterView<ItemDailyShopBase, ItemDailyShop>();
