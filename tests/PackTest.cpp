@@ -3,6 +3,7 @@
 
 #include "Core/Sound/SoundPath.h"
 #include "Core/Text/TextPlus.h"
+#include "Data/Rows/Shop.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Render/Sprite.h"
@@ -10,7 +11,6 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Fight/Action/BattleAction.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
-#include "Data/Rows/Shop.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Challenge/DailyChallenge.h"

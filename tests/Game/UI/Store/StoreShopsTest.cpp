@@ -11,6 +11,7 @@
 #include "Game/UI/Car/Data/UserCarManager.h"
 #include "Game/UI/Item/ItemPropBase.h"
 #include "Game/UI/Item/ItemPropSimpleBase.h"
+#include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Store/ItemDailyShop.h"
 #include "Game/UI/Store/ItemGemShop.h"
 #include "Game/UI/Store/ItemGoldShop.h"
@@ -22,6 +23,7 @@
 #include "Game/UI/Store/StoreDailyShopBase.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/UI/Store/StoreMain.h"
+#include "Game/UI/UnLock/UnLockManager.h"
 #include "Game/User/UserMainLevelIdleManager.h"
 #include "Support/GameServerTest.h"
 #include "drive/Screen.h"
@@ -216,6 +218,26 @@ TEST_F(StoreShopsTest, TheDailyGiftGoesFromFreeToAdsToSoldOutOnlyOnGrantedReplie
   EXPECT_EQ(UserManager::Instance().GoldCoins(), gold + 300);
   DailyCell(0).OnButtonClick();
   EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(StoreShopsTest, TheGiftsRedDotShowsWhileItCanBeTakenOnceTheDailyShopIsOpen) {
+  LogInStore();
+  OpenPage();
+  const std::string key = DailyLogic(0).RedDotKey();
+  EXPECT_EQ(key, "ItemDailyShop1");
+  EXPECT_FALSE(RedDotManager::Instance().GetKeyState(key));  // The daily shop opens with chapter 4 won.
+
+  Seed("WinChapter", 4);
+  UnLockManager::Instance().CheckUpdate();
+  LogInStore(1, 1);
+  Revisit();
+  EXPECT_TRUE(RedDotManager::Instance().GetKeyState(key));
+  EXPECT_TRUE(RedDotManager::Instance().GetKeyState("StoreDailyShop"));
+  UserManager::Instance().SetIsAdFree(true);
+  DailyCell(0).OnButtonClick();
+  Reply(RequestId::FREE_GIFT, 0, Reward(100));
+  EXPECT_EQ(DailyCell(0).PurchaseType(), GiftPurchaseType::SellOut);
+  EXPECT_FALSE(RedDotManager::Instance().GetKeyState(key));
 }
 
 TEST_F(StoreShopsTest, TheGiftCellStartsFromTheDaysCountsEvenPastTheirLimits) {
