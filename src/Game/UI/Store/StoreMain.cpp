@@ -1,6 +1,7 @@
 #include "Game/UI/Store/StoreMain.h"
 
 #include "Core/Timer/TimerManager.h"
+#include "Engine/Base/Log.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Pay/IAPManager.h"
 #include "Game/Table/TableManager.h"
@@ -98,7 +99,12 @@ void StoreMain::InitDailyShop() const {
   std::vector<ItemDailyShopData> entries = {
       {ItemDailyShopData::kDailyGift, ItemDailyShop::GiftState(*store.FreeGiftData)}};
   for (const auto& [id, bought] : store.DailyGiftData->infos) {
-    entries.emplace_back(id, GiftPurchaseType::Price);
+    // Goods that this pack's tables do not know cannot be shown; the rest still can.
+    if (Tables().TbShopDaily.GetOrDefault(id)) {
+      entries.emplace_back(id, GiftPurchaseType::Price);
+    } else {
+      Log::Warning("the daily shop offers goods {}, which TbShopDaily lacks", id);
+    }
   }
   _view->DailyShop->Object().SetActive(true);
   _view->DailyShop->Init(remain, entries);

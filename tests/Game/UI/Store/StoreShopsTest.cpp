@@ -60,12 +60,12 @@ class StoreShopsTest : public GameServerTest {
 
   static StoreDataController& Store() { return StoreDataController::Instance(); }
 
-  /// A login whose daily gift has been taken `free` and `ads` times, with goods 1 and 2 on sale.
-  void LogInStore(int free = 0, int ads = 0, const Json& limits = Json::array()) {
+  /// A login whose daily gift has been taken `free` and `ads` times, with goods 1 and 2 on sale unless told.
+  void LogInStore(int free = 0, int ads = 0, const Json& limits = Json::array(), const Json& goods = {1, 2}) {
     LogIn({{"gameUid", "881909813"},
            {"items", Json::array()},
            {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
-           {"shopDaily", {{"refreshTime", 0}, {"goods", {1, 2}}}},
+           {"shopDaily", {{"refreshTime", 0}, {"goods", goods}}},
            {"shopLimit", limits},
            {"advertisements", {{{"type", 1}, {"frequency", free}}, {{"type", 2}, {"frequency", ads}}}},
            {"shopChests", Json::array()}});
@@ -260,7 +260,7 @@ TEST_F(StoreShopsTest, TheGiftCellStartsFromTheDaysCountsEvenPastTheirLimits) {
 }
 
 TEST_F(StoreShopsTest, GoodsAreSoldOutAndPaidForOnlyWhenTheServerSellsThem) {
-  LogInStore(0, 0, {{{"shopId", 2}, {"buyTimes", 2}}});
+  LogInStore(0, 0, {{{"shopId", 2}, {"buyTimes", 2}}}, {1, 9, 2});  // The tables know no goods 9.
   OpenPage();
   UserManager::Instance().SetDiamond(100);
   ItemDailyShopBase& key = DailyCell(1);
