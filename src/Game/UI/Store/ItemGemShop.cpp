@@ -26,9 +26,19 @@ void ItemGemShop::OnStart() {
   }
   _view->NumText->SetText(std::to_string(pack->Gem));
   _view->NameText->SetText(pack->Name);
-  _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  RefreshPrice();
   UITools::SetIconSprite(_view->IconImage, fmt::format("{}{}", kPictures, pack->IconSmall));
   RefreshMultiple();
+}
+
+void ItemGemShop::OnEnabled() {
+  RefreshPrice();
+}
+
+void ItemGemShop::RefreshPrice() const {
+  if (const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(_exchangeId)) {
+    _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  }
 }
 
 void ItemGemShop::RefreshMultiple() {

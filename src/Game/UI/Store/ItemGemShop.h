@@ -12,9 +12,12 @@ class ItemGemShop : public LogicOf<ItemGemShopBase> {
   static constexpr int kGemBonuses = 301;
 
   void OnBase() override;
+  void OnEnabled() override;
   void OnStart() override;
 
   void RefreshMultiple();
+  /// The app store may name its prices only after the page was first shown, so each showing asks again.
+  void RefreshPrice() const;
   void Purchase();
 
   int Multiple() const { return _multiple; }

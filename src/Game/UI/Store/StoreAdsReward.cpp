@@ -59,9 +59,15 @@ void StoreAdsReward::RefreshAdNum() const {
   _view->AdTimesText->SetTextArguments(AlreadyAdCount(), _rewardList.size());
 }
 
+// The app store may name its prices only after the page was first shown.
+void StoreAdsReward::OnEnabled() {
+  RefreshPrice();
+}
+
 void StoreAdsReward::RefreshPrice() const {
-  const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(ExchangeId);
-  _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  if (const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(ExchangeId)) {
+    _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  }
 }
 
 void StoreAdsReward::OnAdButton() {
@@ -132,9 +138,14 @@ void StoreExchange::RefreshRewardContent() {
   ItemPropSimple::FillItemPropSimple(_view->RewardItems, pack->RewardId);
 }
 
+void StoreExchange::OnEnabled() {
+  RefreshPrice();
+}
+
 void StoreExchange::RefreshPrice() const {
-  const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(_exchangeId);
-  _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  if (const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(_exchangeId)) {
+    _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  }
 }
 
 void StoreExchange::OnBuyButton() {

@@ -14,6 +14,7 @@ class StoreAdsReward : public LogicOf<StoreAdsRewardBase> {
   static constexpr int ExchangeId = 110001;
 
   void OnBase() override;
+  void OnEnabled() override;
   void OnStart() override;
 
   bool IsHide() const;
@@ -39,6 +40,7 @@ class StoreAdsReward : public LogicOf<StoreAdsRewardBase> {
 class StoreExchange : public LogicOf<StoreExchangeBase> {
  public:
   void OnBase() override;
+  void OnEnabled() override;
   void OnStart() override;
 
   bool IsHide() const;

@@ -20,6 +20,13 @@ void StoreChaptersPack::OnAwake() {
   EventCenter::Instance().On(EventId::CHAPTER_GIFT_INFO_UPDATE, {this, &StoreChaptersPack::UpdateInfo});
 }
 
+void StoreChaptersPack::OnEnabled() {
+  // The app store may name its prices only after the card was first filled.
+  if (!_view->Data.empty()) {
+    _view->SetDiscount(_view->discount);
+  }
+}
+
 void StoreChaptersPack::OnStart() {
   _view->SetButtonShow();
 }

@@ -12,6 +12,7 @@ class StoreChaptersPack : public LogicOf<StoreChaptersPackBase> {
 
   void OnBase() override;
   void OnAwake() override;
+  void OnEnabled() override;
   void OnStart() override;
   void OnDestroyed() override;
 

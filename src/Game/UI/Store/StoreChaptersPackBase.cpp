@@ -1,6 +1,7 @@
 #include "Game/UI/Store/StoreChaptersPackBase.h"
 
 #include "Core/Text/TextPlus.h"
+#include "Engine/Base/Guard.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -34,8 +35,10 @@ void StoreChaptersPackBase::Init(const AssetPtr<Sprite>& picture, std::string_vi
   for (const Ref<GameObject>& child : Main->rewardContent->Children()) {
     child->Destroy();
   }
-  const int rewardId = GameTool::ParseInt(reward);
-  for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(Tables().TbReward[rewardId].Content)) {
+  // The server names the reward: one that this pack's tables lack leaves the card without cells, not without a price.
+  const cfg::RewardData* row = nullptr;
+  Guard("a chapter pack's reward", [&] { row = &Tables().TbReward[GameTool::ParseInt(reward)]; });
+  for (const std::vector<int>& entry : GameTool::ConvertStringTo2DArray1(row ? row->Content : "")) {
     if (entry.size() < 2) {
       continue;
     }

@@ -4,7 +4,8 @@
 #include "Engine/UI/Text.h"
 #include "Game/Common/UIManager.h"
 #include "Game/UI/Store/StoreChaptersPackBase.h"
-#include "Game/UI/Store/StoreMainBase.h"
+#include "Game/UI/Store/StoreDataController.h"
+#include "Game/UI/Store/StoreMain.h"
 #include "Support/GameServerTest.h"
 
 namespace velmarsk {
@@ -63,8 +64,15 @@ TEST_F(StoreChaptersPackTest, ACardShowsItsPackAndAValueOfItsPrice) {
   ASSERT_TRUE(Carousel().Object().IsActiveInHierarchy());
   EXPECT_EQ(Name(), "pack_501");
   EXPECT_EQ(Carousel().Main->discountText->PlainText(), "300%");
+  // Until the app store has answered, a price is its product's key.
   EXPECT_EQ(Carousel().Main->priceText->PlainText(), "CNY 6");
   EXPECT_EQ(Carousel().Main->oldPriceText->PlainText(), "CNY 18");
+  RunSeconds(1);
+  ASSERT_NE(StoreMain::GetPrice(6), "CNY 6");
+  _page->Object().SetActive(false);
+  _page->Object().SetActive(true);
+  EXPECT_EQ(Carousel().Main->priceText->PlainText(), StoreMain::GetPrice(6));
+  EXPECT_EQ(Carousel().Main->oldPriceText->PlainText(), StoreMain::GetPrice(18));
   EXPECT_EQ(Carousel().Main->rewardContent->Children().size(), 2);
   EXPECT_TRUE(Arrows(false, true));
 }
@@ -104,6 +112,18 @@ TEST_F(StoreChaptersPackTest, ThePushHidesTheCarouselWithoutPacksAndShowsItAgain
   Carousel().ClickLastChapterBtn();
   RunSeconds(1);
   EXPECT_EQ(Carousel().CurrentChapter(), 0);
+}
+
+TEST_F(StoreChaptersPackTest, APackWhoseRewardTheTablesLackStillShowsItsPrice) {
+  UI::Store::StoreDataController::Instance().RequestChapterGiftData();
+  const Json pack = {{"id", 504}, {"name", "pack_504"}, {"product_id", 12}, {"off", 200}, {"reward", 999}};
+  Answer(RequestId::GET_SERVER_EXCHANGE, {{"type", 101}},
+         {{"exchangeConfig", {{"504", pack}}}, {"exchange", {{{"id", 504}}}}});
+  OnSale({504});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("999")));
+  EXPECT_EQ(Name(), "pack_504");
+  EXPECT_EQ(Carousel().Main->priceText->PlainText(), StoreMain::GetPrice(12));
+  EXPECT_TRUE(Carousel().Main->rewardContent->Children().empty());
 }
 
 }  // namespace

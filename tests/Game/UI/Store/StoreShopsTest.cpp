@@ -167,7 +167,11 @@ TEST_F(StoreShopsTest, AGemPackShowsItsFirstPurchaseBonus) {
   StoreMainBase& page = OpenPage();
   ItemGemShopBase& cell = *page.DiamondShop->Items[0];
   EXPECT_EQ(TextOf(cell.NumText), "60");
-  EXPECT_EQ(TextOf(cell.PriceText), "CNY 6");
+  EXPECT_EQ(TextOf(cell.PriceText), "CNY 6");  // The app store has not answered yet.
+  RunSeconds(1);
+  Revisit();
+  EXPECT_EQ(TextOf(cell.PriceText), StoreMain::GetPrice(6));
+  EXPECT_NE(TextOf(cell.PriceText), "CNY 6");
   EXPECT_TRUE(Shows(cell.DoubleNode));
   EXPECT_EQ(TextOf(cell.DoublePlusNumText), "+60");
   EXPECT_EQ(cell.UILogic<ItemGemShop>()->Multiple(), 2);
