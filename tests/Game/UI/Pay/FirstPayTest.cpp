@@ -1,3 +1,4 @@
+#include "Core/Net/NetManager.h"
 #include "Core/Text/TextPlus.h"
 #include "Core/Timer/TimerManager.h"
 #include "Engine/UI/Text.h"
@@ -25,6 +26,18 @@ class FirstPayTest : public GameServerTest {
   void Bought(std::vector<int> claimed) {
     Push(ResponseId::PAY_GIFT, {{"exchangeId", 107001}, {"buyTime", kBought}, {"receiveReward", claimed}});
     RunFrames(2);
+  }
+
+  /// Answers the waiting request of this id with a refusal and no data.
+  void Refuse(RequestId id) {
+    const auto& waiting = NetManager::Instance().CachePacks();
+    const auto request =
+        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
+    ASSERT_NE(request, waiting.end());
+    Send({{"c", id}, {"o", *request->pack.o}, {"s", 5}});
+    ASSERT_EQ(std::ranges::count(NetManager::Instance().CachePacks(), static_cast<int>(id),
+                                 [](const auto& cached) { return cached.pack.c; }),
+              0);
   }
 
   static void At(int64_t serverTime) { TimerManager::SetServerTime(serverTime); }
@@ -58,10 +71,29 @@ TEST_F(FirstPayTest, TheWindowOffersThePackThenEachDayAsItOpens) {
   EXPECT_EQ(Offer(*view), "buy");
   EXPECT_EQ(view->RewardContentDay2->Children().size(), 2);
 
-  // The purchase's push turns the offer into the first day's claim at once.
+  // The pack's record has come: the button buys it through the server.
+  FirstPayController::Instance().RequestFirstPayData();
+  Answer(RequestId::GET_SERVER_EXCHANGE, {{"exchangeConfig", {{"107001", {{"id", 107001}, {"product_id", 6}}}}}});
+  TakeRequests();
+  view->OnPayClick();
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(719 {"exchangeId":107001})"));
+
+  // The purchase's push turns the offer into the first day's claim at once. A refused claim changes nothing.
   At(kBought + 10);
   Bought({0, 0, 0});
   EXPECT_EQ(Offer(*view), "claim");
+  view->OnClaimClick();
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(752 {"exchangeId":107001,"pos":1})"));
+  Refuse(RequestId::FIRST_GIFT);
+  EXPECT_EQ(Offer(*view), "claim");
+  const int64_t diamonds = UserManager::Instance().Diamond();
+  view->OnClaimClick();
+  Answer(RequestId::FIRST_GIFT,
+         {{"reward", {{"resource", {{"2", 300}}}, {"items", Json::array()}}},
+          {"exchangeStage", {{"exchangeId", 107001}, {"buyTime", kBought}, {"receiveReward", {1, 0, 0}}}}});
+  RunFrames(2);
+  EXPECT_EQ(UserManager::Instance().Diamond(), diamonds + 300);
+  EXPECT_EQ(Offer(*view), "23h 59m");
 
   const struct {
     std::vector<int> claimed;
