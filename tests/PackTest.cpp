@@ -3,6 +3,7 @@
 
 #include "Core/Sound/SoundPath.h"
 #include "Core/Text/TextPlus.h"
+#include "Data/Rows/Shop.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Render/Sprite.h"
@@ -339,6 +340,26 @@ TEST_F(PackTest, EveryMailAndRankTaskHasItsTextsAndRewards) {
     ExpectRewards(std::to_string(task.Reward));
   }
   ExpectRewards("1018001|1018002|1018003");  // The first-purchase gift's days.
+}
+
+TEST_F(PackTest, EveryStoreGoodHasItsRewardPricePicturesAndTexts) {
+  for (const cfg::ShopGold& gold : Tables().TbShopGold.DataList()) {
+    ExpectPicture("Image/Store/" + gold.Icon);
+    EXPECT_EQ(GameTool::ConvertStringTo1DArray1(gold.Cost).size(), 2) << "gold offer " << gold.Id;
+  }
+  for (const cfg::ShopDaily& goods : Tables().TbShopDaily.DataList()) {
+    ExpectRewards(std::to_string(goods.Reward));
+    ExpectPicture("Image/Store/" + goods.RewardBg);
+    EXPECT_EQ(GameTool::ConvertStringTo1DArray1(goods.ItemCost).size(), 2) << "daily goods " << goods.Id;
+    if (goods.ItemOff != 0) {
+      ExpectPicture("Image/Store/" + goods.ItemOffBg);
+    }
+  }
+  for (const cfg::Exchange& pack : Tables().TbExchange.DataList()) {
+    ExpectText(pack.Name);
+    ExpectPicture("Image/Store/" + pack.IconSmall);
+  }
+  ExpectRewards(GameTool::ConvertStringTo1DArray1WithString(GameTool::DataConfigText(502)).at(0));  // The daily gift.
 }
 
 }  // namespace

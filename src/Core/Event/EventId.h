@@ -132,4 +132,6 @@ inline constexpr std::string_view LOGIN_REFUSED = "LOGIN_REFUSED";            //
 // The line to the game server is gone, closed by either side; its requests wait for the next login
 inline constexpr std::string_view NET_CLOSED = "NET_CLOSED";
 
+// The game server's line
+
 }  // namespace velmarsk::EventId

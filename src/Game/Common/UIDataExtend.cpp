@@ -36,6 +36,8 @@ void UIDataExtend::Init() {
   RegisterHangingViews();
   RegisterEquipViews();
   RegisterChestViews();
+  RegisterStoreViews();
+  RegisterPayViews();
 }
 
 }  // namespace velmarsk

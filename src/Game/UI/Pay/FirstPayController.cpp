@@ -5,6 +5,7 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Timer/TimerManager.h"
+#include "Engine/Base/Guard.h"
 #include "Engine/Base/Log.h"
 #include "Game/Data/ServerDataDefine.h"
 #include "Game/UI/Item/CommonRewardPopBase.h"
@@ -53,8 +54,10 @@ void FirstPayController::GetFirstGift() {
 
 void FirstPayController::OnFirstGiftReply(const ISocketPack& pack) {
   const Json body = pack.Data();
+  // The day is claimed on the server whatever the reward shows, so a reward that does not read must not keep the
+  // window offering it again.
   if (const Json& reward = JsonTool::Member(body, "reward"); !reward.is_null()) {
-    CommonRewardPopBase::ShowView(reward);
+    Guard("the first purchase's reward", [&] { CommonRewardPopBase::ShowView(reward); });
   }
   if (const auto stage = JsonTool::ReadMember<TExchangeStage>(body, "exchangeStage")) {
     UserManager::Instance().UpdateExchangeStage(*stage);

@@ -240,6 +240,7 @@ void StoreDataController::TakeLogin(std::string_view loginData) {
   FreeGiftData = gifts;
   ChestData = std::move(chests);
   FreeGoldData = gold;
+  ++_loginCount;
 }
 
 void StoreDataController::RequestChapterGiftData() {
@@ -278,6 +279,7 @@ void StoreDataController::OnChapterGiftReply(const ISocketPack& pack) {
       ChapterGiftData_CanBuy->push_back(*card);
     }
   }
+  ++_chapterListCount;
 }
 
 void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
@@ -299,6 +301,7 @@ void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
       GemDouble[entry.id] = IsDoubleValue(entry.multiple);
     }
   }
+  ++_gemListCount;
 }
 
 void StoreDataController::UpdateGiftsOnSale(const Json& exchange) {

@@ -107,6 +107,11 @@ class StoreDataController : public Singleton<StoreDataController> {
   /// Until both lists have come, it changes nothing.
   void UpdateGiftsOnSale(const Json& exchange);
 
+  // How many logins and pack lists have come, so that a page can tell when it has something new to build.
+  int LoginCount() const { return _loginCount; }
+  int ChapterListCount() const { return _chapterListCount; }
+  int GemListCount() const { return _gemListCount; }
+
   // The counters tell their listeners of every change.
   int GoldItemCount() const { return _goldItemCount; }
   int SilverItemCount() const { return _silverItemCount; }
@@ -169,6 +174,9 @@ class StoreDataController : public Singleton<StoreDataController> {
   int _adBuyTimes = 0;
   int _diamondBuyTimes = 0;
   bool _hasGemPacks = false;
+  int _loginCount = 0;
+  int _chapterListCount = 0;
+  int _gemListCount = 0;
 };
 
 }  // namespace UI::Store
