@@ -49,8 +49,8 @@ void RegisterChallengeViews();
 void RegisterHangingViews();  // Hanging: the patrol and quick patrol windows
 // The equipment tab, its icon and red point, the detail, revert and merge windows.
 void RegisterEquipViews();
-void RegisterChestViews();    // Store: the chest cells, the top chest, the opening window and the odds window
-void RegisterStoreViews();    // Store: the store page, its sections and cells
-void RegisterPayViews();      // Pay: the first-purchase gift
+void RegisterChestViews();  // Store: the chest cells, the top chest, the opening window and the odds window
+void RegisterStoreViews();  // Store: the store page, its sections and cells
+void RegisterPayViews();    // Pay: the first-purchase gift
 
 }  // namespace velmarsk

@@ -4,11 +4,8 @@
 
 namespace velmarsk {
 
-namespace UI::Store {
 class StoreChestBase;
 class StoreChestLevelBase;
-}  // namespace UI::Store
-
 class StoreChaptersPackBase;
 class StoreDailyShopBase;
 class StoreGemShopBase;
@@ -20,8 +17,8 @@ class StoreMainBase : public BaseUI {
   Ref<StoreChaptersPackBase> ChaptersPack;
   Ref<StoreDailyShopBase> DailyShop;
   Ref<StoreGemShopBase> DiamondShop;
-  Ref<UI::Store::StoreChestLevelBase> ChestLevelShop;
-  Ref<UI::Store::StoreChestBase> ChestShop;
+  Ref<StoreChestLevelBase> ChestLevelShop;
+  Ref<StoreChestBase> ChestShop;
   Ref<StoreGoldShopBase> GoldShop;
   /// What scrolls.
   Ref<GameObject> Content;

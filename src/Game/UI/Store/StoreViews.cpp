@@ -20,8 +20,7 @@
 namespace velmarsk {
 
 void RegisterStoreViews() {
-  RegisterComponents<StoreGoldShopBase, StoreGemShopBase, StoreChaptersPackMain, UI::Store::StoreChestLevelBase,
-                     UI::Store::StoreChestBase>();
+  RegisterComponents<StoreGoldShopBase, StoreGemShopBase, StoreChaptersPackMain>();
   RegisterView<StoreMainBase, StoreMain>();
   RegisterView<StoreDailyShopBase, StoreDailyShop>();
   RegisterView<ItemDailyShopBase, ItemDailyShop>();
