@@ -51,6 +51,17 @@ void GrantStarterGoods(Call& call, std::vector<Push>& pushes) {
   goods.Settle(pushes);
 }
 
+/// Sets the count of one item in a list of items, adding it when the list lacks it.
+void WithCount(Json& items, const Json& item) {
+  for (Json& held : items) {
+    if (held["itemId"] == item["itemId"]) {
+      held["amount"] = item["amount"];
+      return;
+    }
+  }
+  items.push_back(item);
+}
+
 Json UserInfo(const Account& account) {
   return {
       {"name", fmt::format("Survivor {}", account.gameUid.substr(account.gameUid.size() - 4))},
@@ -113,7 +124,14 @@ Answer LogIn(Call& call, const GameRules& rules) {
     answer.after.push_back({.id = kEquipmentPush, .data = piece});
   }
   if (std::exchange(account.isFresh, false)) {
+    const size_t first = answer.after.size();
     GrantStarterGoods(call, answer.after);
+    // The store counts its keys from the login's items alone, so they show the goods that the pushes bring.
+    for (size_t i = first; i < answer.after.size(); ++i) {
+      for (const Json& item : answer.after[i].data.value("items", Json::array())) {
+        WithCount(answer.data["items"], item);
+      }
+    }
   }
   return answer;
 }

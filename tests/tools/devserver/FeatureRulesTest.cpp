@@ -97,8 +97,10 @@ TEST_F(FeatureRulesTest, ANewAccountsStarterGoodsAddToTheSaveItIsGiven) {
   Save("USER_ITEMS", R"([{"itemId":1040001,"amount":2}])");
   client = Connect();
   LogIn(*client, 1, "device-2");
-  ASSERT_EQ(Json::parse(client->sent.front()["d"].get<std::string>())["isRegister"], true);
+  const Json reply = Json::parse(client->sent.front()["d"].get<std::string>());
+  ASSERT_EQ(reply["isRegister"], true);
   EXPECT_THAT(PushedCounts(), Contains("1040001:3"));
+  EXPECT_THAT(reply["items"], Contains(Json{{"itemId", 1040001}, {"amount", 3}})) << "the login counts them too";
 }
 
 TEST_F(FeatureRulesTest, APackGivesWhatWasChosenAndOnlyFromWhatIsHeld) {
