@@ -40,7 +40,7 @@ void StoreChaptersPack::UpdateInfo() {
   const bool shows = onSale && !onSale->empty();
   _view->Object().SetActive(shows);
   if (shows) {
-    Tween::KillAll(kSlide);
+    // A slide under way goes on: it ends by removing the card it pushed out, and the one it brings in takes the list.
     _view->Init(*onSale);
   }
 }
