@@ -219,9 +219,10 @@ void ItemDailyShop::SendGoods() {
          if (!UI::Store::IsAccepted(pack)) {
            return;  // A refusal costs nothing and leaves the good on sale.
          }
+         // Sold on the server whatever the reward shows, so it is paid and marked sold first.
          Pay(cost);
-         ShowServerReward(pack);
          sold();
+         Guard("the daily good's reward", [&] { ShowServerReward(pack); });
        }});
 }
 

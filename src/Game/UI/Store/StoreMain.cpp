@@ -1,6 +1,7 @@
 #include "Game/UI/Store/StoreMain.h"
 
 #include "Core/Timer/TimerManager.h"
+#include "Engine/Base/Guard.h"
 #include "Engine/Base/Log.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Pay/IAPManager.h"
@@ -46,17 +47,18 @@ void StoreMain::BuildServerSections() {
   const StoreDataController& store = StoreDataController::Instance();
   if (store.LoginCount() != _builtLogin) {
     _builtLogin = store.LoginCount();
-    InitDailyShop();
-    InitChestLevelShop();
-    InitChestShop();
+    // Each section on its own, so that one that cannot be built leaves the others their data.
+    Guard("the daily shop", [this] { InitDailyShop(); });
+    Guard("the top chest", [this] { InitChestLevelShop(); });
+    Guard("the chest row", [this] { InitChestShop(); });
   }
   if (store.ChapterListCount() != _builtChapterPacks) {
     _builtChapterPacks = store.ChapterListCount();
-    InitChapterGift();
+    Guard("the chapter packs", [this] { InitChapterGift(); });
   }
   if (store.GemListCount() != _builtGemPacks) {
     _builtGemPacks = store.GemListCount();
-    InitDiamondShop();
+    Guard("the gem shop", [this] { InitDiamondShop(); });
   }
 }
 
