@@ -193,6 +193,9 @@ void EquipController::RemoveEquip(int part) {
 }
 
 void EquipController::UpgradeEquip(const std::string& uuid, int levels, Action onAccepted) {
+  if (!_upgrading.insert(uuid).second) {
+    return;
+  }
   int64_t gold = 0;
   if (const auto owned = EquipsMap.find(uuid); owned != EquipsMap.end()) {
     // The totals since level 1 make the price of any number of steps.
@@ -200,7 +203,10 @@ void EquipController::UpgradeEquip(const std::string& uuid, int levels, Action o
     const int level = owned->second->Level;
     gold = int64_t{upgrades[level + levels].GetGold} - upgrades[level].GetGold;
   }
-  const auto onReply = [this, gold, onAccepted](const ISocketPack& pack) { OnUpgradeReply(pack, gold, onAccepted); };
+  const auto onReply = [this, uuid, gold, onAccepted](const ISocketPack& pack) {
+    _upgrading.erase(uuid);
+    OnUpgradeReply(pack, gold, onAccepted);
+  };
   NetManager::Instance().Send(RequestId::EQUIP_UPGRADE, {{"equipUUID", uuid}, {"addLv", levels}}, {this, onReply});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +52,8 @@ class EquipController : public Singleton<EquipController> {
   void WearEquip(const std::string& uuid);
   void RemoveEquip(int part);
   /// The gold owed is fixed now, from the level that the piece has, and taken once the server agrees; the material
-  /// falls by the server's push. `onAccepted` runs after the piece has its new level.
+  /// falls by the server's push. `onAccepted` runs after the piece has its new level. While a piece's upgrade waits for
+  /// its reply, another for that piece is not sent: it would be priced from the old level.
   void UpgradeEquip(const std::string& uuid, int levels, Action onAccepted = nullptr);
   /// `onReply` learns whether the server merged.
   void CompoundEquip(const std::string& mainUuid, const std::vector<std::string>& materialUuids,
@@ -73,6 +75,9 @@ class EquipController : public Singleton<EquipController> {
 
   void OnLineupReply(const ISocketPack& pack);
   void OnUpgradeReply(const ISocketPack& pack, int64_t gold, const Action& onAccepted);
+
+  /// The pieces whose upgrade waits for its reply.
+  std::set<std::string> _upgrading;
   /// Whether the merge was applied.
   bool OnCompoundReply(const ISocketPack& pack);
   void OnDownGradeReply(const ISocketPack& pack);

@@ -34,6 +34,7 @@ namespace velmarsk {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 // Pieces of the shipped tables: an id is 106, the part, the family and the quality.
 constexpr int kCleaver1 = 1061101;
@@ -214,7 +215,8 @@ TEST_F(EquipScreensTest, AnUpgradeTakesItsGoldOnceWhenTheServerAgreesAndARefusal
   EXPECT_FALSE(Shows("EffLevelUpLight")) << "no light for a refusal";
 
   Tap("UpgradeBtn");
-  TakeRequests();
+  Tap("UpgradeBtn");
+  EXPECT_THAT(TakeRequests(), SizeIs(1)) << "a second tap before the reply would be priced from the old level";
   Answer(RequestId::EQUIP_UPGRADE, {{"userEquip", Piece("w", kCleaver4, 4)}});
   RunFrames();
   EXPECT_EQ(UserManager::Instance().GoldCoins(), 5000 - 280) << "the step from level 3 costs 280";
