@@ -283,7 +283,7 @@ void EquipController::OnDownGradeReply(const ISocketPack& pack) {
   const Json body = pack.Data();
   if (const auto record = JsonTool::ReadMember<TUserEquip>(body, "userEquip")) {
     UpdateEquipData(*record);
-    CommonRewardPopBase::ShowView(JsonTool::Member(body, "reward"));
+    Guard("the refund of a reset piece", [&] { CommonRewardPopBase::ShowView(JsonTool::Member(body, "reward")); });
   }
 }
 
