@@ -73,6 +73,18 @@ void GameServerTest::LogIn(const Json& data) {
   Send({{"c", ResponseId::LOGIN}, {"o", nullptr}, {"s", 0}, {"d", JsonTool::ToText(data)}});
 }
 
+Json GameServerTest::StoreLogin(const Json& changes) {
+  Json login = {{"gameUid", "881909813"},
+                {"items", Json::array()},
+                {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
+                {"shopDaily", {{"refreshTime", 0}, {"goods", Json::array()}}},
+                {"shopLimit", Json::array()},
+                {"advertisements", Json::array()},
+                {"shopChests", Json::array()}};
+  login.merge_patch(changes);
+  return login;
+}
+
 void GameServerTest::Send(const Json& packet) {
   game.SendText(JsonTool::ToText(packet));
   game.SendText(JsonTool::ToText({{"c", kMarkerPush}}));

@@ -23,6 +23,9 @@ class GameServerTest : public NetworkTestOf<PlayerTest> {
 
   /// A successful login whose data is this object.
   void LogIn(const Json& data);
+  /// The least login whose store part reads whole: the account, no items, no energy bought, an empty daily shop and no
+  /// records, with `changes` merged in (a null there removes the member).
+  static Json StoreLogin(const Json& changes = Json::object());
   /// Any packet of the server, the game's callbacks included.
   void Send(const Json& packet);
   /// Answers the latest request of this id with its status 0 and the data, null for none.

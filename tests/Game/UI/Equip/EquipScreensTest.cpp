@@ -63,15 +63,7 @@ class EquipScreensTest : public GameServerTest {
   /// Logs in owning these pieces and wearing the ones named, by part.
   void LogInWith(const std::vector<Json>& pieces, std::vector<std::string> lineup = {}) {
     lineup.resize(EquipController::kPartCount);
-    LogIn({{"gameUid", "881909813"},
-           {"items", Json::array()},
-           {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
-           {"shopDaily", {{"refreshTime", 0}, {"goods", Json::array()}}},
-           {"shopLimit", Json::array()},
-           {"advertisements", Json::array()},
-           {"shopChests", Json::array()},
-           {"userEquips", pieces},
-           {"equipLineup", {{"equipLineup", lineup}}}});
+    LogIn(StoreLogin({{"userEquips", pieces}, {"equipLineup", {{"equipLineup", lineup}}}}));
     TakeRequests();
   }
 

@@ -53,13 +53,7 @@ class ChestFixture : public GameServerTest {
     const Json items = {{{"itemId", kCopperKey}, {"amount", silver}},
                         {{"itemId", kSilverKey}, {"amount", gold}},
                         {{"itemId", kGoldKey}, {"amount", top}}};
-    LogIn({{"gameUid", "881909813"},
-           {"items", items},
-           {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
-           {"shopDaily", {{"refreshTime", 0}, {"goods", Json::array()}}},
-           {"shopLimit", Json::array()},
-           {"advertisements", Json::array()},
-           {"shopChests", chests}});
+    LogIn(StoreLogin({{"items", items}, {"shopChests", chests}}));
     User().SetDiamond(diamonds);
     TakeRequests();
   }

@@ -19,13 +19,7 @@ class StoreChaptersPackTest : public GameServerTest {
     AddTable("tbexchange", "Id\tProductId");  // No offers on the page.
     AddTable("tbdataconfig", "Id\tValue\n502\t71|1|2\n503\t100101|60\n540\t3000|6000|9000\n701\t106\n301\t");
     Connect();
-    LogIn({{"gameUid", "881909813"},
-           {"items", Json::array()},
-           {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
-           {"shopDaily", {{"refreshTime", 0}, {"goods", Json::array()}}},
-           {"shopLimit", Json::array()},
-           {"advertisements", Json::array()},
-           {"shopChests", Json::array()}});
+    LogIn(StoreLogin());
     Json packs = Json::object();
     for (const auto& [id, key, reward] : {std::tuple{501, 6, 71}, {502, 30, 72}, {503, 68, 73}}) {
       packs[std::to_string(id)] = {

@@ -28,13 +28,7 @@ class StoreDataControllerTest : public GameServerTest {
 
   /// The store's part of a login, with `changes` merged in; a null there removes the member.
   static Json Login(const Json& changes = Json::object()) {
-    Json login = {{"gameUid", "881909813"},
-                  {"items", {{{"itemId", 13}, {"amount", 4}}}},
-                  {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
-                  {"shopDaily", {{"refreshTime", 0}, {"goods", Json::array()}}},
-                  {"shopLimit", Json::array()},
-                  {"advertisements", Json::array()},
-                  {"shopChests", Json::array()}};
+    Json login = StoreLogin({{"items", {{{"itemId", 13}, {"amount", 4}}}}});
     login.merge_patch(changes);
     return login;
   }

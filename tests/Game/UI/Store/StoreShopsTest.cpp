@@ -62,13 +62,9 @@ class StoreShopsTest : public GameServerTest {
 
   /// A login whose daily gift has been taken `free` and `ads` times, with goods 1 and 2 on sale unless told.
   void LogInStore(int free = 0, int ads = 0, const Json& limits = Json::array(), const Json& goods = {1, 2}) {
-    LogIn({{"gameUid", "881909813"},
-           {"items", Json::array()},
-           {"energy", {{{"freeTimes", 0}, {"buyTimes", 0}}}},
-           {"shopDaily", {{"refreshTime", 0}, {"goods", goods}}},
-           {"shopLimit", limits},
-           {"advertisements", {{{"type", 1}, {"frequency", free}}, {{"type", 2}, {"frequency", ads}}}},
-           {"shopChests", Json::array()}});
+    LogIn(StoreLogin({{"shopDaily", {{"refreshTime", 0}, {"goods", goods}}},
+                      {"shopLimit", limits},
+                      {"advertisements", {{{"type", 1}, {"frequency", free}}, {{"type", 2}, {"frequency", ads}}}}}));
     TakeRequests();
   }
 
