@@ -1,10 +1,12 @@
 #include "devserver/LoginRules.h"
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "Engine/Base/Parse.h"
 #include "devserver/BattleRules.h"
 #include "devserver/ChestRules.h"
 #include "devserver/DailyAds.h"
@@ -34,10 +36,23 @@ constexpr std::array kStarterGoods = {
     Grant{1020001, 3}, Grant{1020002, 1}, Grant{1050001, 5}, Grant{1050002, 5}, Grant{1010001, 1}, Grant{1040001, 1},
 };
 
-Json ItemsOf(const PlayerProfile& profile) {
+/// The bag as the game will hold it once the pushes that its save does not show yet are in. The store counts its keys
+/// from the login's items alone.
+Json HeldItems(Call& call) {
+  std::set<int> ids;
+  for (const auto& [itemId, amount] : call.profile.items) {
+    ids.insert(itemId);
+  }
+  const Json pushedItems = call.account.state.value("pushedItems", Json::object());
+  for (const auto& [id, pushed] : pushedItems.items()) {
+    ids.insert(Parse<int>(id));
+  }
+  ids.erase(Goods::kGold);
+  ids.erase(Goods::kDiamonds);
+  const Goods goods(call);
   Json items = Json::array();
-  for (const auto& [itemId, amount] : profile.items) {
-    items.push_back({{"itemId", itemId}, {"amount", amount}});
+  for (const int id : ids) {
+    items.push_back({{"itemId", id}, {"amount", goods.Held(id)}});
   }
   return items;
 }
@@ -49,17 +64,6 @@ void GrantStarterGoods(Call& call, std::vector<Push>& pushes) {
     goods.Add(grant.itemId, grant.amount);
   }
   goods.Settle(pushes);
-}
-
-/// Sets the count of one item in a list of items, adding it when the list lacks it.
-void WithCount(Json& items, const Json& item) {
-  for (Json& held : items) {
-    if (held["itemId"] == item["itemId"]) {
-      held["amount"] = item["amount"];
-      return;
-    }
-  }
-  items.push_back(item);
 }
 
 Json UserInfo(const Account& account) {
@@ -87,6 +91,11 @@ Answer LogIn(Call& call, const GameRules& rules) {
   // The first account stands for the player who has been playing offline, whose registration is long past.
   const bool isRegister = account.isFresh && account.gameUid != Accounts::kFirstUid;
   const PlayerProfile& profile = call.profile;
+  // They go out after the reply, whose items already count them.
+  std::vector<Push> starter;
+  if (std::exchange(account.isFresh, false)) {
+    GrantStarterGoods(call, starter);
+  }
 
   Json data = {
       {"userInfo", UserInfo(account).dump()},
@@ -107,7 +116,7 @@ Answer LogIn(Call& call, const GameRules& rules) {
       {"lastLoginTime", state.value("lastLoginTime", call.now)},
       {"serverBeginTime", state["regTime"]},
       {"resource", {{"1", profile.gold}, {"2", profile.diamonds}}},
-      {"items", ItemsOf(profile)},
+      {"items", HeldItems(call)},
       {"talents", Json::array()},
       {"buffs", Json::array()},
       {"advertisements", TodaysAds(call)},
@@ -123,16 +132,7 @@ Answer LogIn(Call& call, const GameRules& rules) {
   for (const Json& piece : Equipment::Pieces(account)) {
     answer.after.push_back({.id = kEquipmentPush, .data = piece});
   }
-  if (std::exchange(account.isFresh, false)) {
-    const size_t first = answer.after.size();
-    GrantStarterGoods(call, answer.after);
-    // The store counts its keys from the login's items alone, so they show the goods that the pushes bring.
-    for (size_t i = first; i < answer.after.size(); ++i) {
-      for (const Json& item : answer.after[i].data.value("items", Json::array())) {
-        WithCount(answer.data["items"], item);
-      }
-    }
-  }
+  answer.after.insert(answer.after.end(), starter.begin(), starter.end());
   return answer;
 }
 
