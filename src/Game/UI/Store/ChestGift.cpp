@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
@@ -11,6 +13,7 @@
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
+#include "Game/UI/Store/PurchaseWaiting.h"
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/User/UserManager.h"
 
@@ -29,30 +32,36 @@ const Json& RequiredList(const Json& object, std::string_view name) {
   return member.is_array() ? member : throw Error("the chest's {} is no list", name);
 }
 
-bool IsAccepted(const ISocketPack& pack) {
+bool StatusOk(const ISocketPack& pack) {
   return pack.s.value_or(0) == 0;
+}
+
+/// Ten openings at the price of `one` each, when `ten` sets none of its own.
+std::string TenOf(const std::string& ten, const std::string& one) {
+  if (!ten.empty()) {
+    return ten;
+  }
+  const std::vector<int> parts = GameTool::ConvertStringTo1DArray1(one);
+  return parts.size() < 2 ? one : fmt::format("{}|{}", parts[0], kTenPull * parts[1]);
 }
 
 /// What the request's openings cost in keys of its chest.
 int KeysUsed(const ChestGiftRequest& request) {
-  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(request.chest)];
-  if (request.num == kTenPull && !row.CostTen.empty()) {
-    return AmountOf(row.CostTen);
+  if (request.num == kTenPull) {
+    return AmountOf(CostOfTen(request.chest));
   }
-  return request.num * AmountOf(row.Cost);
+  return request.num * AmountOf(Tables().TbShopChest[RowIdOf(request.chest)].Cost);
 }
 
-/// What the request's openings cost in diamonds, when they are paid so. Ten without a price of their own cost ten
-/// times one.
+/// What the request's openings cost in diamonds, when they are paid so.
 int DiamondsOwed(const ChestGiftRequest& request) {
   if (request.free || request.useItem) {
     return 0;
   }
-  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(request.chest)];
-  if (request.num == kTenPull && !row.PriceTen.empty()) {
-    return AmountOf(row.PriceTen);
+  if (request.num == kTenPull) {
+    return AmountOf(PriceOfTen(request.chest));
   }
-  return request.num * AmountOf(row.Price);
+  return request.num * AmountOf(Tables().TbShopChest[RowIdOf(request.chest)].Price);
 }
 
 }  // namespace
@@ -90,6 +99,16 @@ int AmountOf(std::string_view cost) {
   return parts.size() < 2 ? 0 : parts[1];
 }
 
+std::string PriceOfTen(ChestType chest) {
+  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(chest)];
+  return TenOf(row.PriceTen, row.Price);
+}
+
+std::string CostOfTen(ChestType chest) {
+  const cfg::ShopChest& row = Tables().TbShopChest[RowIdOf(chest)];
+  return TenOf(row.CostTen, row.Cost);
+}
+
 ChestGift::ChestGift() {
   EventCenter::Instance().On(EventId::NET_CLOSED, {this, &ChestGift::OnLineLost});
 }
@@ -117,12 +136,10 @@ bool ChestGift::Open(const ChestGiftRequest& request, Reply onReply, bool holdWi
     UITools::ShowDataErrorTip();
     return false;
   }
-  const Sent sent{
-      .request = request, .keys = KeyCountOf(request.chest), .holdsWindows = holdWindows, .serial = ++_serial};
+  const Sent sent{.request = request, .keys = KeyCountOf(request.chest), .serial = ++_serial};
   _inFlight = true;
-  _holdsWindows = holdWindows;
   if (holdWindows) {
-    UIManager::Instance().Waiting = true;
+    _hold = PurchaseWaiting::Instance().Hold();
   }
   const auto reply = [this, sent, onReply = std::move(onReply)](const ISocketPack& pack) {
     OnReply(sent, onReply, pack);
@@ -155,17 +172,31 @@ ChestGiftResult ChestGift::Read(const Json& body) {
 }
 
 void ChestGift::OnReply(const Sent& sent, const Reply& onReply, const ISocketPack& pack) {
-  const bool heldWindows = TakeWait(sent.serial);
+  // Once the line was lost the opening no longer waits, and a newer one may be on its way.
+  const bool current = _inFlight && sent.serial == _serial;
+  bool lastHold = false;
+  if (current) {
+    _inFlight = false;
+    lastHold = _hold && PurchaseWaiting::Instance().Release(*std::exchange(_hold, std::nullopt));
+  }
   std::optional<ChestGiftResult> result;
-  if (IsAccepted(pack)) {
+  if (StatusOk(pack)) {
     Guard("the chest's reply", [&] { result = Read(pack.Data()); });
   }
   if (result) {
     Settle(sent, *result);
   }
+  if (!current) {
+    if (result) {
+      EventCenter::Instance().Emit<ChestInfo>(EventId::CHEST_OPEN, {.ChestType = sent.request.chest,
+                                                                    .BigGuaranteeCount = result->guaranteeBigCount,
+                                                                    .GuaranteeCount = result->guaranteeCount});
+    }
+    return;
+  }
   onReply.CallGuarded("the chest's opening", result ? &*result : nullptr);
   // What waited goes behind the reward window, or now when there is none.
-  if (heldWindows && !UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest)) {
+  if (lastHold && !UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest)) {
     UIManager::Instance().EndWaiting();
   }
 }
@@ -197,23 +228,11 @@ void ChestGift::Settle(const Sent& sent, const ChestGiftResult& result) const {
   }
 }
 
-bool ChestGift::TakeWait(int serial) {
-  if (serial != _serial || !_inFlight) {
-    return false;
-  }
-  _inFlight = false;
-  if (!std::exchange(_holdsWindows, false)) {
-    return false;
-  }
-  UIManager::Instance().Waiting = false;
-  return true;
-}
-
 void ChestGift::OnLineLost() {
-  // The request waits for the next login, whose reply still settles it; the player need not wait for that.
-  if (TakeWait(_serial)) {
-    UIManager::Instance().EndWaiting();
-  }
+  // The request waits for the next login, whose reply still settles it; the player need not wait for that. The line's
+  // close has ended the hold.
+  _inFlight = false;
+  _hold.reset();
 }
 
 }  // namespace velmarsk::UI::Store

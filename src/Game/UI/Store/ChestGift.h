@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "Core/Json/Json.h"
 #include "Engine/Base/Action.h"
@@ -37,8 +38,10 @@ struct ChestGiftResult {
 /// there: the diamonds that a paid opening costs, the gold and diamonds that it draws, the keys it uses and the time of
 /// a free opening. Keys and other items reach the player by the server's pushes. A refusal settles nothing.
 ///
-/// One opening is asked for at a time. While it is on its way the window manager may be told to wait, so that windows
-/// opened meanwhile queue behind the reward; any reply, or the loss of the line, lets them go.
+/// One opening is asked for at a time. While it is on its way the windows may be held (`PurchaseWaiting`), so that
+/// windows opened meanwhile queue behind the reward; its reply, or the loss of the line, ends the hold. An opening
+/// whose line was lost is sent again with the next login; its late reply is still settled and tells the chests their
+/// counters, but opens no window, long after the tap.
 class ChestGift : public Singleton<ChestGift> {
  public:
   /// Gets the result of an accepted opening, or null for a refusal or a reply that does not read.
@@ -48,7 +51,7 @@ class ChestGift : public Singleton<ChestGift> {
   ~ChestGift() override;
 
   /// Sends the request unless another is on its way or there is no open line (then a tip says so). Returns whether it
-  /// went out. `holdWindows` sets the window manager's waiting flag until the reply.
+  /// went out. `holdWindows` holds the windows until the reply.
   bool Open(const ChestGiftRequest& request, Reply onReply, bool holdWindows);
   bool InFlight() const { return _inFlight; }
 
@@ -62,18 +65,16 @@ class ChestGift : public Singleton<ChestGift> {
     ChestGiftRequest request;
     /// The chest's keys when the request went out.
     int keys = 0;
-    bool holdsWindows = false;
     int serial = 0;
   };
 
   void OnReply(const Sent& sent, const Reply& onReply, const ISocketPack& pack);
   void Settle(const Sent& sent, const ChestGiftResult& result) const;
-  /// Ends the wait of `serial` unless it has ended. Returns whether it held the windows.
-  bool TakeWait(int serial);
   void OnLineLost();
 
   bool _inFlight = false;
-  bool _holdsWindows = false;
+  /// The hold of the opening on its way, if it holds the windows.
+  std::optional<int> _hold;
   int _serial = 0;
 };
 
@@ -82,6 +83,10 @@ int KeyCountOf(ChestType chest);
 void SetKeyCountOf(ChestType chest, int count);
 /// The second part of an "id|amount" cell; 0 when there is none.
 int AmountOf(std::string_view cost);
+/// What ten openings of a chest cost, as "id|amount", in diamonds and in keys: ten times one when its row sets no
+/// price for ten, as the server reckons it.
+std::string PriceOfTen(ChestType chest);
+std::string CostOfTen(ChestType chest);
 
 }  // namespace UI::Store
 }  // namespace velmarsk

@@ -17,8 +17,8 @@ namespace velmarsk {
 
 void RegisterChestViews() {
   RegisterView<UI::Store::ChestBase, UI::Store::Chest>();
-  RegisterView<StoreChestBase, StoreChest>();
-  RegisterView<StoreChestLevelBase, StoreChestLevel>();
+  RegisterView<UI::Store::StoreChestBase, UI::Store::StoreChest>();
+  RegisterView<UI::Store::StoreChestLevelBase, UI::Store::StoreChestLevel>();
   RegisterView<UI::Store::MainUIStoreOpenChestBase, UI::Store::MainUIStoreOpenChest>();
   RegisterView<UI::Store::ItemShowBase, UI::Store::ItemShow>();
   RegisterView<ChestProbabilityPopBase, ChestProbabilityPop>();

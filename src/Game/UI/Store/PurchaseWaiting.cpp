@@ -1,5 +1,7 @@
 #include "Game/UI/Store/PurchaseWaiting.h"
 
+#include <optional>
+
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
@@ -9,36 +11,44 @@ namespace velmarsk::UI::Store {
 
 void PurchaseWaiting::Send(RequestId id, Json body, ReplyAction reply) {
   NetManager& net = NetManager::Instance();
-  const bool holds = net.IsOpen();
-  if (holds) {
-    if (!_listens) {
-      EventCenter::Instance().On(EventId::NET_CLOSED, {this, &PurchaseWaiting::OnLineClosed});
-      _listens = true;
-    }
-    ++_pending;
-    UIManager::Instance().Waiting = true;
-  }
-  // The reply belongs to the store, not to the cell that asked: a closed page must not keep the windows held. A reply
-  // that comes after the line closed no longer holds anything.
-  const int line = _line;
-  net.Send(id, std::move(body), {this, [this, holds, line, reply](const ISocketPack& pack) {
-                                   if (holds && line == _line) {
-                                     OnReply(pack, reply);
+  const std::optional<int> hold = net.IsOpen() ? std::optional(Hold()) : std::nullopt;
+  // The reply belongs to the store, not to the cell that asked: a closed page must not keep the windows held.
+  net.Send(id, std::move(body), {this, [this, hold, reply](const ISocketPack& pack) {
+                                   if (hold) {
+                                     OnReply(pack, reply, *hold);
                                    } else {
                                      reply.CallGuarded("the reply to a purchase", pack);
                                    }
                                  }});
 }
 
-void PurchaseWaiting::OnReply(const ISocketPack& pack, const ReplyAction& reply) {
-  --_pending;
-  UIManager& windows = UIManager::Instance();
-  if (_pending == 0) {
-    windows.Waiting = false;
+int PurchaseWaiting::Hold() {
+  if (!_listens) {
+    EventCenter::Instance().On(EventId::NET_CLOSED, {this, &PurchaseWaiting::OnLineClosed});
+    _listens = true;
   }
+  ++_pending;
+  UIManager::Instance().Waiting = true;
+  return _line;
+}
+
+bool PurchaseWaiting::Release(int hold) {
+  // A reply that comes after the line closed no longer holds anything.
+  if (hold != _line || _pending == 0) {
+    return false;
+  }
+  if (--_pending > 0) {
+    return false;
+  }
+  UIManager::Instance().Waiting = false;
+  return true;
+}
+
+void PurchaseWaiting::OnReply(const ISocketPack& pack, const ReplyAction& reply, int hold) {
+  const bool last = Release(hold);
   reply.CallGuarded("the reply to a purchase", pack);
-  if (_pending == 0) {
-    windows.EndWaiting();
+  if (last) {
+    UIManager::Instance().EndWaiting();
   }
 }
 

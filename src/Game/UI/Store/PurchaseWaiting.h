@@ -8,20 +8,27 @@
 namespace velmarsk {
 namespace UI::Store {
 
-/// Holds the windows back while a store purchase is with the game server, so that what opens meanwhile queues behind
-/// the reward. The hold starts only when the request goes out on an open line: a request that waits for a connection
-/// may never be answered. Any reply ends it, whatever its status, and so does a closed line; the oldest queued window
-/// then opens.
+/// Holds the windows back while store purchases and chest openings are with the game server, so that what opens
+/// meanwhile queues behind the reward. A hold starts only when its request goes out on an open line: a request that
+/// waits for a connection may never be answered. Any reply ends its own hold, whatever its status, and a closed line
+/// ends them all; when none is left, the oldest queued window opens.
 class PurchaseWaiting : public Singleton<PurchaseWaiting> {
  public:
   /// `reply` runs for the reply with the hold already lifted, so that its reward window opens at once.
   void Send(RequestId id, Json body, ReplyAction reply);
 
+  /// Holds the windows for a request that goes out now on an open line. Returns the hold, for `Release`.
+  int Hold();
+  /// Ends a hold that `Hold` gave, unless the line has closed since, which ended it. Returns whether that was the last
+  /// hold: the windows are no longer held then, and the caller lets the queue go (`UIManager::EndWaiting`) once its
+  /// reward window is open.
+  bool Release(int hold);
+
   /// Requests on the line that hold the windows.
   int Pending() const { return _pending; }
 
  private:
-  void OnReply(const ISocketPack& pack, const ReplyAction& reply);
+  void OnReply(const ISocketPack& pack, const ReplyAction& reply, int hold);
   void OnLineClosed();
 
   int _pending = 0;

@@ -12,12 +12,9 @@
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/User/UserManager.h"
 
-namespace velmarsk {
+namespace velmarsk::UI::Store {
 namespace {
 
-using UI::Store::ChestType;
-using UI::Store::RowIdOf;
-using UI::Store::StoreDataController;
 
 constexpr size_t kNormalCell = 0;
 constexpr size_t kAdvancedCell = 1;
@@ -46,7 +43,7 @@ void StoreChest::UpdateKeyCount(int id) {
   for (const ChestType chest : {ChestType::Advance, ChestType::Normal, ChestType::Pro}) {
     if (id != 0 && id == KeyIdOf(chest)) {
       const int64_t amount = UserManager::Instance().GetResOrItemAmount(id);
-      UI::Store::SetKeyCountOf(chest, static_cast<int>(std::clamp<int64_t>(amount, 0, int64_t{INT32_MAX})));
+      SetKeyCountOf(chest, static_cast<int>(std::clamp<int64_t>(amount, 0, int64_t{INT32_MAX})));
       return;
     }
   }
@@ -67,16 +64,16 @@ void StoreChest::Init() {
   }
 }
 
-void StoreChest::InitCell(UI::Store::ChestBase& cell, const cfg::ShopChest& row, int keys) {
-  UI::Store::Chest& chest = *cell.UILogic<UI::Store::Chest>();
+void StoreChest::InitCell(ChestBase& cell, const cfg::ShopChest& row, int keys) {
+  Chest& chest = *cell.UILogic<Chest>();
   if (cell._priceText) {
-    cell._priceText->SetText(std::to_string(UI::Store::AmountOf(row.Price)));
+    cell._priceText->SetText(std::to_string(AmountOf(row.Price)));
   }
   cell.SetAdButton(true);
   cell.UpdateGuaranteeCount(row.Last);
   cell.MaxGuaranteeCount = row.Last;
   int64_t freeAt = 0;
-  if (const UI::Store::ChestData* record = StoreDataController::Instance().ChestData.Find(row.Id)) {
+  if (const ChestData* record = StoreDataController::Instance().ChestData.Find(row.Id)) {
     freeAt = record->lastFreeTime + GameTool::ParseInt(row.Free);
     cell.UpdateGuaranteeCount(row.Last - record->guaranteeCount);
   }
@@ -85,4 +82,4 @@ void StoreChest::InitCell(UI::Store::ChestBase& cell, const cfg::ShopChest& row,
   cell.SetKeyNum(keys);
 }
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

@@ -6,7 +6,7 @@ namespace cfg {
 struct ShopChest;
 }
 
-namespace velmarsk {
+namespace velmarsk::UI::Store {
 
 /// Sets the two chest cells up from the store's data, and keeps the store's key counts following the player's items.
 class StoreChest : public LogicOf<StoreChestBase> {
@@ -19,7 +19,7 @@ class StoreChest : public LogicOf<StoreChestBase> {
   void Init();
 
  private:
-  void InitCell(UI::Store::ChestBase& cell, const cfg::ShopChest& row, int keys);
+  void InitCell(ChestBase& cell, const cfg::ShopChest& row, int keys);
 };
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

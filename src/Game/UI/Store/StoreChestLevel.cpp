@@ -11,16 +11,14 @@
 #include "Game/UI/Store/StoreDataController.h"
 #include "Game/User/UserManager.h"
 
-namespace velmarsk {
+namespace velmarsk::UI::Store {
 namespace {
 
-using UI::Store::ChestType;
-using UI::Store::StoreDataController;
 
 constexpr int kTenPull = 10;
 
 const cfg::ShopChest& TopRow() {
-  return Tables().TbShopChest[UI::Store::RowIdOf(ChestType::Pro)];
+  return Tables().TbShopChest[RowIdOf(ChestType::Pro)];
 }
 
 int Keys() {
@@ -63,11 +61,11 @@ void StoreChestLevel::OnDestroyed() {
 }
 
 void StoreChestLevel::OnEnabled() {
-  EventCenter::Instance().On<UI::Store::ChestInfo>(EventId::CHEST_OPEN, {this, &StoreChestLevel::OnOpen});
+  EventCenter::Instance().On<ChestInfo>(EventId::CHEST_OPEN, {this, &StoreChestLevel::OnOpen});
 }
 
 void StoreChestLevel::OnDisabled() {
-  EventCenter::Instance().Off<UI::Store::ChestInfo>(EventId::CHEST_OPEN, {this, &StoreChestLevel::OnOpen});
+  EventCenter::Instance().Off<ChestInfo>(EventId::CHEST_OPEN, {this, &StoreChestLevel::OnOpen});
 }
 
 void StoreChestLevel::UpdateKey(int /*keyNum*/) {
@@ -78,12 +76,12 @@ void StoreChestLevel::Init() {
   const cfg::ShopChest& row = TopRow();
   _view->NormalMaxGuaranteeCount = row.Last;
   _view->AdvanceMaxGuaranteeCount = row.LongLast;
-  const UI::Store::ChestData* record = StoreDataController::Instance().ChestData.Find(row.Id);
+  const ChestData* record = StoreDataController::Instance().ChestData.Find(row.Id);
   ShowLeft(record ? record->guaranteeCount : 0, record ? record->guaranteeBigCount : 0);
   _view->CostStr = row.Cost;
-  _view->CostTenStr = row.CostTen;
+  _view->CostTenStr = CostOfTen(ChestType::Pro);
   _view->PriceStr = row.Price;
-  _view->PriceTenStr = row.PriceTen;
+  _view->PriceTenStr = PriceOfTen(ChestType::Pro);
   SetBtnInfo();
 }
 
@@ -105,24 +103,24 @@ void StoreChestLevel::SetBtnInfo() {
 }
 
 void StoreChestLevel::SinglePull() {
-  if (!CheckDiamondAndWarn(UI::Store::AmountOf(TopRow().Price), 1)) {
+  if (!CheckDiamondAndWarn(AmountOf(TopRow().Price), 1)) {
     Request(1);
   }
 }
 
 void StoreChestLevel::TenPull() {
-  if (!CheckDiamondAndWarn(UI::Store::AmountOf(TopRow().PriceTen), kTenPull)) {
+  if (!CheckDiamondAndWarn(AmountOf(_view->PriceTenStr), kTenPull)) {
     Request(kTenPull);
   }
 }
 
 void StoreChestLevel::Request(int num) {
   // The keys go when the server takes the pull, never before: a refused pull keeps them.
-  const UI::Store::ChestGiftRequest request{.chest = ChestType::Pro, .num = num, .useItem = Keys() >= num};
-  UI::Store::ChestGift::Instance().Open(request, {this, &StoreChestLevel::OnReply}, true);
+  const ChestGiftRequest request{.chest = ChestType::Pro, .num = num, .useItem = Keys() >= num};
+  ChestGift::Instance().Open(request, {this, &StoreChestLevel::OnReply}, true);
 }
 
-void StoreChestLevel::OnReply(const UI::Store::ChestGiftResult* result) {
+void StoreChestLevel::OnReply(const ChestGiftResult* result) {
   if (!result) {
     return;
   }
@@ -131,11 +129,11 @@ void StoreChestLevel::OnReply(const UI::Store::ChestGiftResult* result) {
   SetBtnInfo();
 }
 
-void StoreChestLevel::OpenResultPanel(const UI::Store::ChestGiftResult& result, ChestType type) {
+void StoreChestLevel::OpenResultPanel(const ChestGiftResult& result, ChestType type) {
   UIManager::Instance().OpenUI(UIDataInfo::MainUIStoreOpenChest, {_view->_skeletalSkin, result.rewards, type, true});
 }
 
-void StoreChestLevel::OnOpen(const UI::Store::ChestInfo& info) {
+void StoreChestLevel::OnOpen(const ChestInfo& info) {
   if (info.ChestType == ChestType::Pro) {
     ShowLeft(info.GuaranteeCount, info.BigGuaranteeCount);
   }
@@ -153,4 +151,4 @@ void StoreChestLevel::ShowDesc(int id) {
   UIManager::Instance().OpenUI(UIDataInfo::ChestProbabilityPop, {id});
 }
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

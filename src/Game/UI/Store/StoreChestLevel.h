@@ -3,7 +3,7 @@
 #include "Game/UI/Store/ChestGift.h"
 #include "Game/UI/Store/StoreChestLevelBase.h"
 
-namespace velmarsk {
+namespace velmarsk::UI::Store {
 
 /// The rules of the top chest: which cost each pull shows, the pulls themselves and the guarantee lines.
 class StoreChestLevel : public LogicOf<StoreChestLevelBase> {
@@ -20,15 +20,15 @@ class StoreChestLevel : public LogicOf<StoreChestLevelBase> {
   void SinglePull();
   void TenPull();
   void Request(int num);
-  void OnOpen(const UI::Store::ChestInfo& info);
+  void OnOpen(const ChestInfo& info);
   /// Warns and returns true when the player has fewer than `diamondCount` diamonds and fewer than `needKey` keys.
   bool CheckDiamondAndWarn(int diamondCount, int needKey);
   void ShowDesc(int id);
 
  private:
-  void OnReply(const UI::Store::ChestGiftResult* result);
+  void OnReply(const ChestGiftResult* result);
   void ShowLeft(int guaranteeCount, int guaranteeBigCount);
-  void OpenResultPanel(const UI::Store::ChestGiftResult& result, UI::Store::ChestType type);
+  void OpenResultPanel(const ChestGiftResult& result, ChestType type);
 };
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

@@ -11,6 +11,10 @@ class Skeleton;
 class Text;
 class TextPlus;
 
+}  // namespace velmarsk
+
+namespace velmarsk::UI::Store {
+
 /// The store's top chest: a single pull and a ten pull, by keys or diamonds, and the openings left in its short and
 /// long guarantee cycles. The store page calls `Init` once its data has come.
 class StoreChestLevelBase : public ComponentBase {
@@ -60,4 +64,4 @@ class StoreChestLevelBase : public ComponentBase {
                   ShowDesc)
 };
 
-}  // namespace velmarsk
+}  // namespace velmarsk::UI::Store

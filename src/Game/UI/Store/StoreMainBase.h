@@ -4,8 +4,10 @@
 
 namespace velmarsk {
 
+namespace UI::Store {
 class StoreChestBase;
 class StoreChestLevelBase;
+}  // namespace UI::Store
 class StoreChaptersPackBase;
 class StoreDailyShopBase;
 class StoreGemShopBase;
@@ -17,8 +19,8 @@ class StoreMainBase : public BaseUI {
   Ref<StoreChaptersPackBase> ChaptersPack;
   Ref<StoreDailyShopBase> DailyShop;
   Ref<StoreGemShopBase> DiamondShop;
-  Ref<StoreChestLevelBase> ChestLevelShop;
-  Ref<StoreChestBase> ChestShop;
+  Ref<UI::Store::StoreChestLevelBase> ChestLevelShop;
+  Ref<UI::Store::StoreChestBase> ChestShop;
   Ref<StoreGoldShopBase> GoldShop;
   /// What scrolls.
   Ref<GameObject> Content;

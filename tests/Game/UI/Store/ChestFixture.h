@@ -21,19 +21,20 @@ namespace velmarsk {
 
 /// A player on a scripted server with the three store chests: the normal one for 60 diamonds or a copper key, free
 /// every hour; the advanced one by silver key, free every two days; the top one by gold key (ten for 10) or for 300
-/// diamonds (2700 for ten). Items 1060101 and 1060102 stand for what the chests give.
+/// diamonds (2700 for ten, or `topTenPrice`). Items 1060101 and 1060102 stand for what the chests give.
 class ChestFixture : public GameServerTest {
  protected:
   static constexpr int kCopperKey = 1020001;
   static constexpr int kSilverKey = 1020002;
   static constexpr int kGoldKey = 1020003;
 
-  ChestFixture() {
+  explicit ChestFixture(const std::string& topTenPrice = "2|2700") {
     AddTable("tbshopchest",
              "Id\tFree\tCost\tCostTen\tPrice\tPriceTen\tLast\tLongLast\n"
              "1\t3600\t1020001|1\t\t2|60\t\t10\t0\n"
              "2\t172800\t1020002|1\t\t2|300\t\t10\t0\n"
-             "3\t\t1020003|1\t1020003|10\t2|300\t2|2700\t10\t50");
+             "3\t\t1020003|1\t1020003|10\t2|300\t" +
+                 topTenPrice + "\t10\t50");
     AddTable("tbitem",
              "Id\tType\tQuality\tName\tIcon\n1040001\t104\t1\t\t\n1070001\t107\t1\t\t\n1070002\t107\t1\t\t\n"
              "1020001\t102\t2\titem_name_1020001\tImage/Item/Item_Icon_1020001\n"

@@ -10,6 +10,7 @@
 #include "Game/UI/Store/Chest.h"
 #include "Game/UI/Store/ChestFixture.h"
 #include "Game/UI/Store/MainUIStoreOpenChestBase.h"
+#include "Game/UI/Store/PurchaseWaiting.h"
 #include "Game/UI/Store/StoreChest.h"
 #include "Game/UI/Store/StoreChestLevel.h"
 #include "Game/UI/Store/StoreDataController.h"
@@ -19,11 +20,15 @@ namespace velmarsk {
 namespace {
 
 using UI::Store::ChestBase;
+using UI::Store::StoreChestBase;
+using UI::Store::StoreChestLevelBase;
 using UI::Store::StoreDataController;
 
 /// The chest row and the top chest of the store, on a server that answers by script.
 class ChestTest : public ChestFixture {
  protected:
+  using ChestFixture::ChestFixture;
+
   /// The row and the top chest after a login with these keys, diamonds and chest records.
   void OpenStore(int silver, int gold, int top, int diamonds, const Json& chests = Json::array()) {
     LogInWith(silver, gold, top, diamonds, chests);
@@ -142,7 +147,7 @@ TEST_F(ChestTest, ARefusalOrAnUnreadableReplyLosesNothingShowsNothingAndLetsWait
   }
 }
 
-TEST_F(ChestTest, ALostLineEndsTheWaitAndTheLaterReplyStillSettles) {
+TEST_F(ChestTest, ALostLineEndsTheWaitAndTheLateReplySettlesWithoutOpeningAWindow) {
   OpenStore(0, 0, 0, 100);
   Normal().ClickOpenBtn();
   NetManager::Instance().Close();
@@ -151,6 +156,36 @@ TEST_F(ChestTest, ALostLineEndsTheWaitAndTheLaterReplyStillSettles) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
   RunFrames(3);
   EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::CommonTips)) << "no line: a tip, and nothing is sent";
+
+  // The next login sends the opening again, and its reply comes long after the tap.
+  Open();
+  LogInWith(0, 0, 0, 100);
+  Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 1}}, {}, 7));
+  RunFrames(3);
+  EXPECT_EQ(User().Diamond(), 40);
+  EXPECT_EQ(TextOf(Normal()._lastRewardText->Object()), "A sure prize within 3 opens");
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest));
+  EXPECT_FALSE(UIManager::Instance().Waiting);
+}
+
+TEST_F(ChestTest, WindowsStayHeldUntilBothAChestAndAPurchaseAreAnswered) {
+  OpenStore(0, 0, 0, 100);
+  Normal().ClickOpenBtn();
+  UI::Store::PurchaseWaiting::Instance().Send(RequestId::DAILY_SHOP, {{"id", 1}}, nullptr);
+  UIManager::Instance().OpenUI(UIDataInfo::EnergyBuy);
+  Refuse(RequestId::DAILY_SHOP);
+  RunFrames(3);
+  EXPECT_TRUE(UIManager::Instance().Waiting) << "the chest is still on its way";
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy));
+
+  Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 1}}, {}, 1));
+  RunFrames(3);
+  EXPECT_FALSE(UIManager::Instance().Waiting);
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest));
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy)) << "it queues behind the reward";
+  UIManager::Instance().CloseUI(UIDataInfo::MainUIStoreOpenChest);
+  RunFrames(3);
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy));
 }
 
 TEST_F(ChestTest, AFreeOpeningCountsDownFromTheServersClockAndARefusedOneStaysFree) {
@@ -259,6 +294,27 @@ TEST_F(ChestTest, ATenPullForDiamondsCostsItsOwnPriceOnce) {
   Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 10}}, {}, 0, 10));
   EXPECT_EQ(User().Diamond(), 300);
   EXPECT_EQ(Store().ChestLevelCount(), 9) << "no key was used";
+}
+
+/// A top chest whose row sets no price for ten pulls.
+class ChestWithoutATenPrice : public ChestTest {
+ protected:
+  ChestWithoutATenPrice() : ChestTest("") {}
+};
+
+TEST_F(ChestWithoutATenPrice, TenPullsCostTenSinglesAsTheServerReckonsThemAndTooFewDiamondsWarn) {
+  OpenStore(0, 0, 0, 2999);
+  EXPECT_EQ(TextOf(Top().advancePriceText->Object()), "x3000");
+  Top().OnTenPullClick();
+  RunFrames(3);
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::CommonTipsPop));
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+
+  User().SetDiamond(3000);
+  Top().OnTenPullClick();
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(820 {"specId":3,"num":10,"free":0,"useItem":0})"));
+  Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 10}}, {}, 0, 10));
+  EXPECT_EQ(User().Diamond(), 0);
 }
 
 TEST_F(ChestTest, OpeningsFromTheWindowRefreshOnlyTheirOwnChestsLine) {
