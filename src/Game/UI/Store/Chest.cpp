@@ -119,15 +119,16 @@ void Chest::Send(const ChestGiftRequest& request) {
   const auto reply = [this, request](const ChestGiftResult* result) { OnReply(request, result); };
   if (ChestGift::Instance().Open(request, {this, reply}, true) && request.free) {
     // Until the server refuses it, the free opening is spent.
-    SetFreeAt(TimerManager::TimeNow() + GameTool::ParseInt(RowOf(request.chest).Free));
+    SetFreeAt(TimerManager::TimeNow() + GameTool::ParseInt(RowOf(request.chest).Free) + 1);
   }
 }
 
 void Chest::OnReply(const ChestGiftRequest& request, const ChestGiftResult* result) {
+  if (request.free) {
+    // From the server's time of the opening, or from the last one when it refused this.
+    SetFreeAt(FreeAgainAt(request.chest));
+  }
   if (!result) {
-    if (request.free) {
-      SetFreeAt(0);
-    }
     return;
   }
   ShowLeft(result->guaranteeCount);

@@ -109,6 +109,11 @@ std::string CostOfTen(ChestType chest) {
   return TenOf(row.CostTen, row.Cost);
 }
 
+int64_t FreeAgainAt(ChestType chest) {
+  const ChestData* record = StoreDataController::Instance().ChestData.Find(RowIdOf(chest));
+  return record ? record->lastFreeTime + GameTool::ParseInt(Tables().TbShopChest[RowIdOf(chest)].Free) + 1 : 0;
+}
+
 ChestGift::ChestGift() {
   EventCenter::Instance().On(EventId::NET_CLOSED, {this, &ChestGift::OnLineLost});
 }
@@ -182,6 +187,10 @@ void ChestGift::OnReply(const Sent& sent, const Reply& onReply, const ISocketPac
   std::optional<ChestGiftResult> result;
   if (StatusOk(pack)) {
     Guard("the chest's reply", [&] { result = Read(pack.Data()); });
+    if (sent.request.free) {
+      // The server has spent the free opening, whether or not its reply reads.
+      StoreDataController::Instance().ChestData[RowIdOf(sent.request.chest)].lastFreeTime = TimerManager::TimeNow();
+    }
   }
   if (result) {
     Settle(sent, *result);
@@ -222,9 +231,6 @@ void ChestGift::Settle(const Sent& sent, const ChestGiftResult& result) const {
     // The item push may have set the count already; the keys go once either way.
     const int left = std::max(0, std::min(KeyCountOf(sent.request.chest), sent.keys - KeysUsed(sent.request)));
     SetKeyCountOf(sent.request.chest, left);
-  }
-  if (sent.request.free) {
-    StoreDataController::Instance().ChestData[RowIdOf(sent.request.chest)].lastFreeTime = TimerManager::TimeNow();
   }
 }
 

@@ -87,6 +87,9 @@ int AmountOf(std::string_view cost);
 /// price for ten, as the server reckons it.
 std::string PriceOfTen(ChestType chest);
 std::string CostOfTen(ChestType chest);
+/// The first second at which the chest opens free again, as the server reckons it: more than its `Free` seconds after
+/// the last free opening. 0 when the chest has no record.
+int64_t FreeAgainAt(ChestType chest);
 
 }  // namespace UI::Store
 }  // namespace velmarsk

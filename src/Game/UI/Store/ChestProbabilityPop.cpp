@@ -69,18 +69,20 @@ ChestOddsTier ReadTier(const Entry& entry, int total) {
 }  // namespace
 
 std::vector<ChestOddsTier> ChestProbabilityPop::TiersOf(int id) {
-  std::vector<Entry> entries;
-  int total = 0;
-  for (const std::string& text : Entries(Tables().TbShopChest[id].Probability)) {
-    Guard(fmt::format("the odds of chest {}", id), [&] {
+  // Every entry counts towards the total, so one that does not read leaves no chance to show. Past that, the first
+  // tier that does not read ends the list, and the tiers before it stay.
+  std::vector<ChestOddsTier> tiers;
+  Guard(fmt::format("the odds of chest {}", id), [&] {
+    std::vector<Entry> entries;
+    int total = 0;
+    for (const std::string& text : Entries(Tables().TbShopChest[id].Probability)) {
       entries.push_back(ReadEntry(text));
       total += entries.back().weight;
-    });
-  }
-  std::vector<ChestOddsTier> tiers;
-  for (const Entry& entry : entries) {
-    Guard(fmt::format("an odds tier of chest {}", id), [&] { tiers.push_back(ReadTier(entry, total)); });
-  }
+    }
+    for (const Entry& entry : entries) {
+      tiers.push_back(ReadTier(entry, total));
+    }
+  });
   return tiers;
 }
 

@@ -193,6 +193,9 @@ void MainUIStoreOpenChest::RevealNext() {
 void MainUIStoreOpenChest::Close() {
   const bool opened = _view->CurrentState == ChestAnimationState::Opened;
   if (opened && _view->Result.empty()) {
+    if (ChestGift::Instance().InFlight()) {
+      return;  // Bought again: the new reward is on its way.
+    }
     if (IsEnd || std::ssize(showData) < kGridAfter) {
       UIManager::Instance().CloseUI(UIDataInfo::MainUIStoreOpenChest);
     } else {

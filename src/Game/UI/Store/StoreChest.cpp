@@ -72,13 +72,10 @@ void StoreChest::InitCell(ChestBase& cell, const cfg::ShopChest& row, int keys) 
   cell.SetAdButton(true);
   cell.UpdateGuaranteeCount(row.Last);
   cell.MaxGuaranteeCount = row.Last;
-  int64_t freeAt = 0;
   if (const ChestData* record = StoreDataController::Instance().ChestData.Find(row.Id)) {
-    freeAt = record->lastFreeTime + GameTool::ParseInt(row.Free);
     cell.UpdateGuaranteeCount(row.Last - record->guaranteeCount);
   }
-  // Free once more than `Free` seconds have passed.
-  chest.SetFreeAt(freeAt <= TimerManager::TimeNow() ? 0 : freeAt + 1);
+  chest.SetFreeAt(FreeAgainAt(chest.Type()));
   cell.SetKeyNum(keys);
 }
 

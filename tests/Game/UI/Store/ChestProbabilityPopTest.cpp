@@ -13,15 +13,15 @@ namespace {
 
 using ::testing::Not;
 
-/// Chests whose odds are: 1, 1 and 2; 1 and 2; nothing at all; and top-grade gear, gold and other gear, with an entry
-/// that does not read between them. Equipment 1060101 is top grade, 1060102 is not.
+/// Chests whose odds are: 1, 1 and 2; 1 and 2; nothing at all; top-grade gear, gold and other gear; an entry that does
+/// not read; and a tier without items between two others. Equipment 1060101 is top grade, 1060102 is not.
 class ChestProbabilityPopTest : public PlayerTest {
  protected:
   ChestProbabilityPopTest() {
     AddTable("tbshopchest",
              "Id\tProbability\n1\t1|903|1,2|903|1,3|903|2\n2\t1|903|1,2|903|2\n3\t1|903|0,2|903|0\n"
-             "4\t5|901|30,bad|entry,1|902|60,4|903|10");
-    AddTable("tbreward", "Id\tContent\n901\t1060101|3,1060102|2\n902\t1|500,2|30\n903\t1060102|1");
+             "4\t5|901|30,1|902|60,4|903|10\n5\t1|903|1,bad|entry\n6\t1|903|1,2|904|1,3|903|2");
+    AddTable("tbreward", "Id\tContent\n901\t1060101|3,1060102|2\n902\t1|500,2|30\n903\t1060102|1\n904\t");
     AddTable("tbequipmain", "Id\tItemid\tQual\tSequip\n1001\t0\t1\t0\n1060101\t1060101\t5\t1\n1060102\t1060102\t4\t0");
     AddTable("tbitem",
              "Id\tType\tQuality\tName\tIcon\n1040001\t104\t1\t\t\n1070001\t107\t1\t\t\n1070002\t107\t1\t\t\n"
@@ -47,9 +47,15 @@ TEST_F(ChestProbabilityPopTest, EachTiersChanceIsItsShareOfTheWeightsWithTwoDeci
   EXPECT_THAT(Chances(3), ElementsAre("0.00%", "0.00%")) << "no weight at all is no chance";
 }
 
+TEST_F(ChestProbabilityPopTest, WhatDoesNotReadEndsTheListAndTheRowsBeforeItStay) {
+  EXPECT_THAT(Chances(5), IsEmpty()) << "without every weight there is no total";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'bad|entry' is not quality|reward|weight")));
+  EXPECT_THAT(Chances(6), ElementsAre("25.00%"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("reward 904 of an odds tier has no items")));
+}
+
 TEST_F(ChestProbabilityPopTest, TheMarkFollowsTheFirstItemAndEveryItemShowsOnce) {
   const std::vector<ChestOddsTier> tiers = ChestProbabilityPop::TiersOf(4);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'bad|entry' is not quality|reward|weight")));
   ASSERT_EQ(tiers.size(), 3u) << "a tier that begins with gold ends nothing";
   const auto items = [](const ChestOddsTier& tier) {
     std::vector<std::string> shown;
@@ -69,7 +75,6 @@ TEST_F(ChestProbabilityPopTest, TheMarkFollowsTheFirstItemAndEveryItemShowsOnce)
 TEST_F(ChestProbabilityPopTest, TheWindowListsARowATier) {
   UIManager::Instance().OpenUI(UIDataInfo::ChestProbabilityPop, {4});
   RunSeconds(0.6f);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad|entry")));
   const std::vector<Ref<QualityTypeBase>> rows = Scene::Instance().FindComponents<QualityTypeBase>();
   std::vector<std::string> shown;
   for (const Ref<QualityTypeBase>& row : rows) {

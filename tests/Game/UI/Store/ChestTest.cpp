@@ -230,6 +230,27 @@ TEST_F(ChestTest, AFreeOpeningCountsDownFromTheServersClockAndARefusedOneStaysFr
   EXPECT_EQ(Normal().RemainTime, 0);
 }
 
+TEST_F(ChestTest, TheFreeOpeningComesBackMoreThanItsWaitAfterTheLastAndAGrantThatDoesNotReadStillSpendsIt) {
+  StartServices();
+  const int64_t now = TimerManager::TimeNow();
+  OpenStore(0, 0, 0, 0, {{{"specId", 1}, {"lastFreeTime", now - 3600}}, {{"specId", 2}, {"lastFreeTime", now - 172801}}});
+  EXPECT_FALSE(Normal().Free()) << "exactly its wait after: not yet";
+  EXPECT_TRUE(Advance().Free());
+  ClockAhead(1);
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Normal().Free());
+
+  Normal().ClickADBtn();
+  RunSeconds(3.5f);
+  Tap("Ad/Continue");
+  RunFrames(2);
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(820 {"specId":1,"num":1,"free":1,"useItem":0})"));
+  Answer(RequestId::CHEST_GIFT, Json::object());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no reward")));
+  EXPECT_FALSE(Normal().Free()) << "the server has spent it";
+  EXPECT_EQ(TextOf(Normal()._remainTimeText->Object()), "Free in 01h 00m");
+}
+
 TEST_F(ChestTest, AWatchedAdIsOwedItsOpeningEvenWhenTheStoreHasGoneMeanwhile) {
   StartServices();
   OpenStore(0, 0, 0, 0);

@@ -170,6 +170,8 @@ TEST_F(MainUIStoreOpenChestTest, BuyingAgainRevealsTheNewRewardAndARefusalShowsT
   EXPECT_THAT(told, IsEmpty());
 
   OpenWindow().ClickBuy();
+  TapWindow();
+  EXPECT_TRUE(IsOpen()) << "a tap waits for the opening on its way";
   Answer(RequestId::CHEST_GIFT, Drawn({{"1060102", 7}}, {}, 5, 9));
   EXPECT_EQ(State(), ChestAnimationState::OpenIng);
   RunSeconds(1.2f);
