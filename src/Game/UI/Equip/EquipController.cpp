@@ -232,7 +232,7 @@ void EquipController::DownQuality(const std::string& uuid) {
                               {this, &EquipController::OnDownQualityReply});
 }
 
-// The replies go by their body alone: that of a refusal has none of the members read.
+// Each reply counts only when the server accepted it, and then reads only the members that it carries.
 
 void EquipController::OnLineupReply(const ISocketPack& pack) {
   if (!IsAccepted(pack)) {

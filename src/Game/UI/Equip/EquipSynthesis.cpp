@@ -505,7 +505,9 @@ void EquipSynthesis::OnOneTouchClick() {
   }
   _view->_oneTouchConflate->SetActive(false);
   _view->_oneTouchConflateGray->SetActive(true);
-  EquipSynthesis2Base::ShowView(true, _curUpQualityEquip, _curEquipMaterial, {});
+  // Refused merges leave their triples, which the button offers again.
+  EquipSynthesis2Base::ShowView(true, _curUpQualityEquip, _curEquipMaterial, {},
+                                {this, &EquipSynthesis::ShowOneTouchButton});
 }
 
 void EquipSynthesis::AfterCompound() {

@@ -42,8 +42,10 @@ std::vector<std::string> UuidsOf(const std::vector<EquipPtr>& pieces) {
 }  // namespace
 
 void EquipSynthesis2Base::ShowView(bool isOneTouch, const std::vector<EquipPtr>& mains,
-                                   const std::vector<EquipPtr>& materials, const std::vector<int>& materialItems) {
-  UIManager::Instance().OpenUI(UIDataInfo::EquipSynthesis2, {isOneTouch, mains, materials, materialItems});
+                                   const std::vector<EquipPtr>& materials, const std::vector<int>& materialItems,
+                                   Action onClose) {
+  UIManager::Instance().OpenUI(UIDataInfo::EquipSynthesis2, std::move(onClose),
+                               {isOneTouch, mains, materials, materialItems});
 }
 
 void MergeSuccessAnim::AnimFrameAction() {

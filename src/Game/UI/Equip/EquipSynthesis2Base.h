@@ -16,8 +16,9 @@ class TextPlus;
 class EquipSynthesis2Base : public BaseUI {
  public:
   /// A single merge has one main piece; a one-touch merge one per triple, with two material pieces each in `materials`.
+  /// `onClose` runs when the window closes.
   static void ShowView(bool isOneTouch, const std::vector<EquipPtr>& mains, const std::vector<EquipPtr>& materials,
-                       const std::vector<int>& materialItems);
+                       const std::vector<int>& materialItems, Action onClose = nullptr);
 
   Ref<GameObject> _attribute;
   Ref<Text> _textLevelNow;

@@ -393,6 +393,20 @@ TEST_F(EquipScreensTest, TheOneTouchMergeTakesEveryWholeTripleAndTheScreenShowsE
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(EquipScreensTest, RefusedOneTouchMergesLeaveTheirTriplesOnOfferAgain) {
+  Connect();
+  LogInWith({Piece("f1", kFang2, 1), Piece("f2", kFang2, 2), Piece("f3", kFang2, 3)});
+  Open<EquipSynthesisBase>(UIDataInfo::EquipSynthesis);
+  Tap("OneTouchConflate");
+  RunSeconds(0.3f);
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(1804 {"mainEquip":"f3","costEquipArray":["f2","f1"]})"));
+  Refuse(RequestId::EQUIP_COMPOUND, Json::object());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::EquipSynthesis2));
+  EXPECT_TRUE(Shows("OneTouchConflate"));
+  EXPECT_FALSE(Shows("OneTouchConflateGray"));
+}
+
 TEST_F(EquipScreensTest, WithoutOneTouchMaterialTheGreyButtonExplains) {
   Connect();
   LogInWith({Piece("e1", kPlate4), Piece("e2", kPlate4), Piece("e3", kPlate4)});
