@@ -7,6 +7,7 @@
 
 #include "Core/Event/EventCenter.h"
 #include "Core/Load/LoadManager.h"
+#include "Data/Rows/Common.h"
 #include "Data/Rows/Equipment.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
@@ -147,6 +148,19 @@ void EquipMain::UpdateWearingLevel(const EquipPtr& /*piece*/) {
 
 void EquipMain::UpdateMergeRedPoint() {
   _view->_mergeRedPoint->SetActive(EquipController::Instance().IsShowMergeRedPoint());
+}
+
+void EquipMain::OnItemChange(int itemId) {
+  UpdateWearingAll();
+  // The counts of blueprints and part materials follow the bag while the tab shows them.
+  const cfg::Item* item = UserItemManager::GetItemCfg(itemId);
+  if (item && item->Type == kDrawingItemType) {
+    UpdateDrawing();
+    RefreshLayout();
+  } else if (item && item->Type == kPartMaterialItemType) {
+    UpdateEquipMaterial();
+    RefreshLayout();
+  }
 }
 
 void EquipMain::UpdateDrawing() {

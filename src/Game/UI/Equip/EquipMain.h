@@ -44,7 +44,7 @@ class EquipMain : public LogicOf<EquipMainBase> {
   /// Shows the held items of a type, with their amounts, and the title when there are any.
   void FillItems(int itemType, Ref<GameObject> content, Ref<GameObject> title);
   void ShowInGrid(ItemEquipBase& icon, const EquipPtr& piece);
-  void OnItemChange(int /*itemId*/) { UpdateWearingAll(); }
+  void OnItemChange(int itemId);
 
   bool _isInit = false;
   AssetPtr<Template> _itemEquipRes;

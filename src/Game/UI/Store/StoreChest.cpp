@@ -15,7 +15,6 @@
 namespace velmarsk::UI::Store {
 namespace {
 
-
 constexpr size_t kNormalCell = 0;
 constexpr size_t kAdvancedCell = 1;
 

@@ -14,7 +14,6 @@
 namespace velmarsk::UI::Store {
 namespace {
 
-
 constexpr int kTenPull = 10;
 
 const cfg::ShopChest& TopRow() {

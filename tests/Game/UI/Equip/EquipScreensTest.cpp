@@ -169,6 +169,28 @@ TEST_F(EquipScreensTest, TheTabShowsWornPartsAndTheRestAndFollowsWearingAndRemov
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(EquipScreensTest, TheTabsPartMaterialsFollowTheBagWhileItShows) {
+  Connect();
+  LogInWith({Piece("a", kPlate1)});
+  Hold(kArmorPlates, 2);
+  const Ref<EquipMainBase> tab = OpenTab();
+  const auto shown = [&] {
+    std::vector<int64_t> counts;
+    for (const Ref<GameObject>& cell : tab->_contentMaterials->Children()) {
+      counts.push_back(cell->GetComponent<ItemPropBase>()->Count());
+    }
+    return counts;
+  };
+  EXPECT_THAT(shown(), ElementsAre(2));
+  Hold(kArmorPlates, 1);
+  RunFrames();
+  EXPECT_THAT(shown(), ElementsAre(1));
+  Hold(kArmorPlates, 0);
+  RunFrames();
+  EXPECT_THAT(shown(), IsEmpty());
+  EXPECT_FALSE(tab->_nodeTitleMaterials->IsActiveSelf());
+}
+
 TEST_F(EquipScreensTest, TheSortButtonGoesRoundItsThreeOrdersAndNamesTheOneInForce) {
   Connect();
   LogInWith({Piece("low", kCleaver4, 2), Piece("high", kFang2, 9), Piece("plate", kPlate4, 5)});

@@ -233,7 +233,8 @@ TEST_F(ChestTest, AFreeOpeningCountsDownFromTheServersClockAndARefusedOneStaysFr
 TEST_F(ChestTest, TheFreeOpeningComesBackMoreThanItsWaitAfterTheLastAndAGrantThatDoesNotReadStillSpendsIt) {
   StartServices();
   const int64_t now = TimerManager::TimeNow();
-  OpenStore(0, 0, 0, 0, {{{"specId", 1}, {"lastFreeTime", now - 3600}}, {{"specId", 2}, {"lastFreeTime", now - 172801}}});
+  OpenStore(0, 0, 0, 0,
+            {{{"specId", 1}, {"lastFreeTime", now - 3600}}, {{"specId", 2}, {"lastFreeTime", now - 172801}}});
   EXPECT_FALSE(Normal().Free()) << "exactly its wait after: not yet";
   EXPECT_TRUE(Advance().Free());
   ClockAhead(1);
