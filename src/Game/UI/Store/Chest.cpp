@@ -146,6 +146,8 @@ void Chest::OpenResultPanel(const ChestGiftResult& result, ChestType type, bool 
 void Chest::OnOpen(const ChestInfo& info) {
   if (info.ChestType == Type()) {
     ShowLeft(info.GuaranteeCount);
+    // An ad opening whose reply came late, after its line was lost, has set the time of the next free one.
+    SetFreeAt(FreeAgainAt(Type()));
   }
 }
 

@@ -179,10 +179,9 @@ ChestGiftResult ChestGift::Read(const Json& body) {
 void ChestGift::OnReply(const Sent& sent, const Reply& onReply, const ISocketPack& pack) {
   // Once the line was lost the opening no longer waits, and a newer one may be on its way.
   const bool current = _inFlight && sent.serial == _serial;
-  bool lastHold = false;
+  const std::optional<int> hold = current ? std::exchange(_hold, std::nullopt) : std::nullopt;
   if (current) {
     _inFlight = false;
-    lastHold = _hold && PurchaseWaiting::Instance().Release(*std::exchange(_hold, std::nullopt));
   }
   std::optional<ChestGiftResult> result;
   if (StatusOk(pack)) {
@@ -203,7 +202,13 @@ void ChestGift::OnReply(const Sent& sent, const Reply& onReply, const ISocketPac
     }
     return;
   }
-  onReply.CallGuarded("the chest's opening", result ? &*result : nullptr);
+  const auto answer = [&] { onReply.CallGuarded("the chest's opening", result ? &*result : nullptr); };
+  bool lastHold = false;
+  if (hold) {
+    lastHold = PurchaseWaiting::Instance().Release(*hold, answer);
+  } else {
+    answer();
+  }
   // What waited goes behind the reward window, or now when there is none.
   if (lastHold && !UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest)) {
     UIManager::Instance().EndWaiting();

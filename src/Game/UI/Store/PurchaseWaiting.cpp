@@ -32,22 +32,26 @@ int PurchaseWaiting::Hold() {
   return _line;
 }
 
-bool PurchaseWaiting::Release(int hold) {
+bool PurchaseWaiting::Release(int hold, const std::function<void()>& reply) {
   // A reply that comes after the line closed no longer holds anything.
-  if (hold != _line || _pending == 0) {
+  const bool held = hold == _line && _pending > 0;
+  if (!held) {
+    reply();
     return false;
   }
-  if (--_pending > 0) {
+  --_pending;
+  UIManager& windows = UIManager::Instance();
+  windows.Waiting = false;
+  reply();
+  if (_pending > 0) {
+    windows.Waiting = true;  // Other purchases are still on their way.
     return false;
   }
-  UIManager::Instance().Waiting = false;
   return true;
 }
 
 void PurchaseWaiting::OnReply(const ISocketPack& pack, const ReplyAction& reply, int hold) {
-  const bool last = Release(hold);
-  reply.CallGuarded("the reply to a purchase", pack);
-  if (last) {
+  if (Release(hold, [&] { reply.CallGuarded("the reply to a purchase", pack); })) {
     UIManager::Instance().EndWaiting();
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Core/Json/Json.h"
 #include "Core/Net/ISocketPackRequest.h"
 #include "Core/Net/RequestId.h"
@@ -19,10 +21,11 @@ class PurchaseWaiting : public Singleton<PurchaseWaiting> {
 
   /// Holds the windows for a request that goes out now on an open line. Returns the hold, for `Release`.
   int Hold();
-  /// Ends a hold that `Hold` gave, unless the line has closed since, which ended it. Returns whether that was the last
-  /// hold: the windows are no longer held then, and the caller lets the queue go (`UIManager::EndWaiting`) once its
-  /// reward window is open.
-  bool Release(int hold);
+  /// Ends a hold that `Hold` gave, unless the line has closed since, which ended it, and runs `reply` with the windows
+  /// let through, so that the reward window that it opens goes ahead of those that queued meanwhile. Returns whether
+  /// that was the last hold: the windows are no longer held then, and the caller lets the queue go
+  /// (`UIManager::EndWaiting`).
+  bool Release(int hold, const std::function<void()>& reply);
 
   /// Requests on the line that hold the windows.
   int Pending() const { return _pending; }

@@ -168,6 +168,25 @@ TEST_F(ChestTest, ALostLineEndsTheWaitAndTheLateReplySettlesWithoutOpeningAWindo
   EXPECT_FALSE(UIManager::Instance().Waiting);
 }
 
+TEST_F(ChestTest, AnAdOpeningAnsweredAfterItsLineWasLostStillSpendsTheFreeOpening) {
+  StartServices();
+  OpenStore(0, 0, 0, 0);
+  Normal().ClickADBtn();
+  RunSeconds(3.5f);
+  Tap("Ad/Continue");
+  RunFrames(2);
+  NetManager::Instance().Close();
+  Open();
+  LogInWith(0, 0, 0, 0);
+  _row->Init();  // The store page sets its chests up again for the new login.
+  ASSERT_TRUE(Normal().Free());
+  Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 1}}, {}, 1));
+  RunFrames(2);
+  EXPECT_FALSE(Normal().Free());
+  EXPECT_EQ(TextOf(Normal()._remainTimeText->Object()), "Free in 01h 00m");
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest));
+}
+
 TEST_F(ChestTest, WindowsStayHeldUntilBothAChestAndAPurchaseAreAnswered) {
   OpenStore(0, 0, 0, 100);
   Normal().ClickOpenBtn();
@@ -184,6 +203,23 @@ TEST_F(ChestTest, WindowsStayHeldUntilBothAChestAndAPurchaseAreAnswered) {
   EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest));
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy)) << "it queues behind the reward";
   UIManager::Instance().CloseUI(UIDataInfo::MainUIStoreOpenChest);
+  RunFrames(3);
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy));
+  UIManager::Instance().CloseUI(UIDataInfo::EnergyBuy);
+
+  // Answered first, the chest's reward goes ahead of what queued, and the purchase still holds the rest.
+  User().SetDiamond(100);
+  Normal().ClickOpenBtn();
+  UI::Store::PurchaseWaiting::Instance().Send(RequestId::DAILY_SHOP, {{"id", 1}}, nullptr);
+  UIManager::Instance().OpenUI(UIDataInfo::EnergyBuy);
+  Answer(RequestId::CHEST_GIFT, Drawn({{"1060101", 1}}, {}, 2));
+  RunFrames(3);
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::MainUIStoreOpenChest));
+  EXPECT_TRUE(UIManager::Instance().Waiting);
+  UIManager::Instance().CloseUI(UIDataInfo::MainUIStoreOpenChest);
+  RunFrames(3);
+  EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy)) << "the purchase is still on its way";
+  Refuse(RequestId::DAILY_SHOP);
   RunFrames(3);
   EXPECT_TRUE(UIManager::Instance().IsOpen(UIDataInfo::EnergyBuy));
 }
