@@ -45,6 +45,8 @@ void ActivityRookieLogin::Build() {
 }
 
 void ActivityRookieLogin::UpdateTime() const {
+  // Without the sign-in there is no end to count to; the time's frame goes with its text.
+  _view->_textTime->Object().Parent()->SetActive(_endTime > 0);
   if (_endTime <= 0) {
     _view->_textTime->SetText("");
     return;

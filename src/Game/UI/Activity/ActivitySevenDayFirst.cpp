@@ -39,6 +39,8 @@ int ListRank(TaskState state) {
 }  // namespace
 
 void ActivitySevenDayFirstBase::UpdateRemainTime() const {
+  // Before the server has sent the challenge there is no end to count to; the time's frame goes with its text.
+  _remainTimeText->Object().Parent()->SetActive(EndTime > 0);
   const int64_t left = std::max<int64_t>(0, EndTime - TimerManager::TimeNow());
   const std::string format =
       left > kHour ? LocalManager::GetText(KeyId::common_ui_countdown_3, fmt::format("{:02}", left / kDay),

@@ -88,7 +88,8 @@ ChestState NodeChestManager::StateOf(int points, const Entry& entry, int number)
 void NodeChestManager::Init(int points) {
   const std::vector<Entry> entries = ReadEntries();
   const size_t chests = _view->NodeChests.size();
-  _view->FinalReward->SetActive(!entries.empty());
+  // The final reward's cell sits in a frame of its own, which goes with it.
+  _view->FinalReward->Object().Parent()->SetActive(!entries.empty());
   for (size_t k = 0; k < chests; ++k) {
     NodeChestBase& chest = *_view->NodeChests[k];
     chest.SetActive(!entries.empty());

@@ -17,8 +17,12 @@
 #include "Game/UI/Activity/NodeChest.h"
 #include "Game/UI/Activity/NodeChestManager.h"
 #include "Game/UI/Activity/RookieLoginCell.h"
+#include "Game/UI/Activity/RookieLoginMainUI.h"
+#include "Game/UI/Activity/SevenDayChallenge.h"
 #include "Game/UI/Item/CommonChestBubbleBase.h"
 #include "Game/UI/Item/ItemPropBase.h"
+#include "Game/UI/MainUI/MainUIBase.h"
+#include "Game/UI/MainUI/MainUIBattleBase.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Support/GameServerTest.h"
 
@@ -38,7 +42,7 @@ class ActivityWindowsTest : public GameServerTest {
  protected:
   ActivityWindowsTest() {
     AddTable("tbitem", "Id\tType\tQuality\n1040001\t104\t4\n1070001\t107\t2\n1070002\t107\t2");
-    AddTable("tbdataconfig", "Id\tValue\n503\t100101|60\n540\t3000|6000|9000\n701\t106");
+    AddTable("tbdataconfig", "Id\tValue\n503\t100101|60\n540\t3000|6000|9000\n701\t106\n1010\t1|200,1|400");
     AddTable("tbactivity", "Id\tName\tDesc\n1002\tactivity_seven_day_name\tactivity_seven_day_desc");
     AddTable("tbreward", "Id\tContent\n501\t1|100\n502\t2|5\n503\t1040001|2\n511\t1|300\n512\t2|10\n515\t1040001|1");
     Connect();
@@ -145,12 +149,13 @@ TEST_F(ActivityWindowsTest, OfflineBothWindowsOpenEmptyWithTheirTip) {
   EXPECT_FALSE(sevenDay.Chests->NodeChests[0]->Object().IsActiveSelf());
   EXPECT_FALSE(sevenDay.Toggles[0]->interactable);
   EXPECT_EQ(TextOf(sevenDay.Title), "Seven-Day Challenge");
+  EXPECT_FALSE(sevenDay._remainTimeText->Object().IsActiveInHierarchy());
   UIManager::Instance().CloseUI(UIDataInfo::ActivitySevenDayFirst);
 
   auto& rookie = Open<ActivityRookieLoginBase>(UIDataInfo::ActivityRookieLogin);
   EXPECT_THAT(rookie._content->Children(), IsEmpty());
   EXPECT_TRUE(rookie._emptyTip->IsActiveInHierarchy());
-  EXPECT_EQ(TextOf(rookie._textTime), "");
+  EXPECT_FALSE(rookie._textTime->Object().IsActiveInHierarchy());
 }
 
 TEST_F(ActivityWindowsTest, TheSevenDayWindowOpensOnTodayWithItsTasksOrderedAndEarlierDaysOpen) {
@@ -343,6 +348,54 @@ TEST_F(ActivityWindowsTest, TheRookieDaysShowTheirLooksAndChangeByThePushAlone) 
   AnswerList({Sign(3)});
   RunFrames(1);
   EXPECT_EQ(window._content->Children().size(), 7);
+}
+
+TEST_F(ActivityWindowsTest, TheLobbyButtonsShowWhileTheirActivityRunsAndTheirTimeGoesOnAfterABattle) {
+  const Ref<GameObject> screen =
+      Instantiate(Assets::Load<Template>("Prefab/UI/MainUI/MainUI"), UIManager::Instance().MainUILayer);
+  RunFrames(2);
+  MainUIBattleBase& tab = *screen->GetComponentInChildren<MainUIBattleBase>();
+  const Ref<SevenDayChallengeBase> sevenDay =
+      screen->GetComponent<MainUIBase>()->SevenDayActivity->GetComponent<SevenDayChallengeBase>();
+  const Ref<RookieLoginMainUIBase> rookie = tab.ButtonActivitySign->GetComponent<RookieLoginMainUIBase>();
+  const auto shows = [](const auto& button) { return button->Object().IsActiveInHierarchy(); };
+  EXPECT_FALSE(shows(sevenDay));
+  EXPECT_FALSE(shows(rookie));
+  tab.OnButtonActivitySevenDayClick();
+  tab.OnActivitySignClick();
+  RunFrames(2);
+  EXPECT_FALSE(UIManager::Instance().Object().GetComponentInChildren<BaseUI>());
+
+  AnswerList({Sign(), SevenDay()});
+  EXPECT_TRUE(shows(sevenDay));
+  EXPECT_TRUE(shows(rookie));
+  EXPECT_EQ(TextOf(sevenDay->TimeText), "3d 02h");
+  EXPECT_EQ(TextOf(rookie->TextTime), "5d 00h");
+  EXPECT_TRUE(rookie->RedPoint->IsActiveSelf());
+  Push(ResponseId::ATARGET_CHANGE, {{"aid", 1001}, {"tid", 103}, {"num", 1}, {"state", 2}});
+  EXPECT_FALSE(rookie->RedPoint->IsActiveSelf());
+
+  tab.OnActivitySignClick();
+  RunFrames(2);
+  EXPECT_TRUE(UIManager::Instance().Object().GetComponentInChildren<ActivityRookieLoginBase>());
+  UIManager::Instance().CloseUI(UIDataInfo::ActivityRookieLogin);
+
+  // A battle hides the lobby and takes its ticks away.
+  screen->SetActive(false);
+  RunFrames(1);
+  screen->SetActive(true);
+  Clock::Shift(90 * 60 * 1000);
+  RunSeconds(1.2f);
+  EXPECT_EQ(TextOf(sevenDay->TimeText), "3d 00h");
+  EXPECT_EQ(TextOf(rookie->TextTime), "4d 22h");
+
+  // A list without the challenge hides its button; the end of the sign-in hides the other.
+  AnswerList({Sign()});
+  EXPECT_FALSE(shows(sevenDay));
+  EXPECT_TRUE(shows(rookie));
+  Clock::Shift(5 * kDay * 1000);
+  RunSeconds(1.2f);
+  EXPECT_FALSE(shows(rookie));
 }
 
 }  // namespace
