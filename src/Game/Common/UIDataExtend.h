@@ -52,5 +52,7 @@ void RegisterEquipViews();
 void RegisterChestViews();  // Store: the chest cells, the top chest, the opening window and the odds window
 void RegisterStoreViews();  // Store: the store page, its sections and cells
 void RegisterPayViews();    // Pay: the first-purchase gift
+// The seven-day challenge and the rookie sign-in, their windows and lobby buttons.
+void RegisterActivityViews();
 
 }  // namespace velmarsk

@@ -6,6 +6,7 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Math.h"
 #include "Game/Tools/GameToolRecords.h"
 #include "Game/Tools/ServerRecords.h"
 #include "Game/UI/Item/CommonRewardPopBase.h"
@@ -19,6 +20,22 @@ using JsonTool::MemberOr;
 using UI::Activity::TaskData;
 
 constexpr size_t kTasksPerDay = 10;
+constexpr int kChestClaimed = 2;
+
+/// A refusal may carry a body too, so the status decides first. Null when the reply grants nothing.
+Json GrantedBody(const ISocketPack& pack) {
+  if (pack.s.value_or(0) != 0) {
+    return nullptr;
+  }
+  Json body = pack.Data();
+  return body.is_object() ? body : nullptr;
+}
+
+void ShowReward(const Json& body) {
+  if (const Json& reward = JsonTool::Member(body, "reward"); !reward.is_null()) {
+    CommonRewardPopBase::ShowView(reward);
+  }
+}
 
 /// A target without a count to reach has nothing done.
 float ProgressOf(float done, int target) {
@@ -108,14 +125,61 @@ void ActivityDataController::GetActivitySignReward(int targetId) {
 }
 
 void ActivityDataController::OnSignRewardReply(const ISocketPack& pack) {
-  const Json body = pack.Data();
+  const Json body = GrantedBody(pack);
   if (body.is_null()) {
     return;
   }
-  if (const Json& reward = JsonTool::Member(body, "reward"); !reward.is_null()) {
-    CommonRewardPopBase::ShowView(reward);
-  }
+  ShowReward(body);
   EventCenter::Instance().Emit(EventId::GET_ACTIVITY_SIGN_REWARD);
+}
+
+void ActivityDataController::ClaimSevenDayTask(int taskId, Action done) {
+  const auto onReply = [this, taskId, done](const ISocketPack& pack) {
+    const Json body = GrantedBody(pack);
+    if (body.is_null()) {
+      return;
+    }
+    ShowReward(body);
+    OnTaskClaimed(taskId);
+    done();
+  };
+  NetManager::Instance().Send(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", kSevenDayAid}, {"tid", taskId}},
+                              {this, onReply});
+}
+
+void ActivityDataController::OnTaskClaimed(int taskId) {
+  if (!ActivityTask) {
+    return;
+  }
+  // A task that two days list is one task: its points count once.
+  std::optional<int> points;
+  for (auto& [day, tasks] : *ActivityTask) {
+    for (TaskData& task : tasks) {
+      if (task.ID == taskId && task.State != TaskState::CLAIMED) {
+        task.State = TaskState::CLAIMED;
+        points = task.Point;
+      }
+    }
+  }
+  if (points) {
+    ChestPoint = SaturatingAdd(ChestPoint, *points);
+  }
+  EventCenter::Instance().Emit(EventId::ACTIVITY_POINT);
+  CheckRedPoint();
+}
+
+void ActivityDataController::ClaimSevenDayChest(int box, Action done) {
+  const auto onReply = [this, box, done](const ISocketPack& pack) {
+    const Json body = GrantedBody(pack);
+    if (body.is_null()) {
+      return;
+    }
+    ShowReward(body);
+    ChestGetInfo[std::to_string(box)] = kChestClaimed;
+    done();
+  };
+  NetManager::Instance().Send(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, {{"aid", kSevenDayAid}, {"box", box}},
+                              {this, onReply});
 }
 
 void ActivityDataController::UpdateATarget(const TATargetResponse& response) {

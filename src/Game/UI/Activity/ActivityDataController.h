@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Base/Action.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Registry.h"
 #include "Game/Data/ServerDataDefine.h"
@@ -20,6 +21,9 @@ struct ISocketPack;
 enum class ActivityType { NONE = -1, ACTIVITY_SIGN = 1, ACTIVITY_SEVEN_DAY = 2 };
 
 namespace UI::Activity {
+
+/// "Ends in {0}", the time left of an activity.
+inline constexpr std::string_view kEndsInKey = "common_ui_countdown_c";
 
 /// One task of the seven-day challenge.
 struct TaskData {
@@ -73,8 +77,14 @@ class ActivityDataController : public Singleton<ActivityDataController> {
   /// a second activity of one type, is logged and skipped.
   void CallBack(const ISocketPack& pack);
 
-  /// Claims a target of the rookie sign-in, which must be running. The server's push brings the new state.
+  /// Claims a target of the rookie sign-in, which must be running. The server's push brings the new state; a refused
+  /// claim shows and raises nothing.
   void GetActivitySignReward(int targetId);
+  /// Claim a seven-day task or point chest. Only a reply that grants them changes anything: the reward shows, the task
+  /// is claimed on every day that lists it and its points are counted (ACTIVITY_POINT), or the chest is marked claimed,
+  /// whether or not the window that asked is still open. `done` runs after that, if its owner is still there.
+  void ClaimSevenDayTask(int taskId, Action done);
+  void ClaimSevenDayChest(int box, Action done);
   /// A target's push.
   void UpdateATarget(const TATargetResponse& response);
   void UpdateSign(const TATargetResponse& response, ActivityType type);
@@ -113,6 +123,7 @@ class ActivityDataController : public Singleton<ActivityDataController> {
 
   static SevenDayState ReadSevenDay(const Json& activity);
   void OnSignRewardReply(const ISocketPack& pack);
+  void OnTaskClaimed(int taskId);
 };
 
 }  // namespace velmarsk

@@ -12,6 +12,7 @@
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/Tools/UITools.h"
+#include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/Item/CommonChestBubbleBase.h"
 #include "Game/UI/Mail/MailController.h"
 #include "Game/UI/MainUI/ButtonReward.h"
@@ -52,6 +53,15 @@ Action Opens(const UIDataInfo& window) {
   return {kForever, [&window] { UIManager::Instance().OpenUI(window); }};
 }
 
+/// Opens an activity's window while the server runs that activity.
+Action OpensActivity(const UIDataInfo& window, ActivityType type) {
+  return {kForever, [&window, type] {
+            if (ActivityDataController::Instance().ActivityData.contains(type)) {
+              UIManager::Instance().OpenUI(window);
+            }
+          }};
+}
+
 bool IsOpen(FunctionType feature) {
   return UnLockManager::Instance().CheckUnLock(feature);
 }
@@ -79,6 +89,9 @@ void MainUIBattle::BindEntries() {
   _view->OnFirstPayClickAction = Opens(UIDataInfo::FirstPay);
   _view->OnRankClickAction = Opens(UIDataInfo::PlayerRank);
   _view->OnNewbieRewardsAction = [] { UIManager::Instance().Redirect(kCarOfferGuide); };
+  _view->OnButtonActivitySevenDayClickAction =
+      OpensActivity(UIDataInfo::ActivitySevenDayFirst, ActivityType::ACTIVITY_SEVEN_DAY);
+  _view->OnActivitySignClickAction = OpensActivity(UIDataInfo::ActivityRookieLogin, ActivityType::ACTIVITY_SIGN);
 }
 
 void MainUIBattle::OnEnabled() {
@@ -88,6 +101,7 @@ void MainUIBattle::OnEnabled() {
   events.On(EventId::MAIL_UPDATE, {this, &MainUIBattle::InitMenuRedPoint});
   events.On(EventId::BATTLE_MAIN_LEVEL_SELECTED, {this, &MainUIBattle::RefreshChapter});
   events.On(EventId::UNLOCAK_CAR, {this, &MainUIBattle::SetNewbieRewardsButton});
+  events.On(EventId::ACTIVITY_UPDATE, {this, &MainUIBattle::SetActivitySignButton});
 
   // A battle may have changed any of these.
   RefreshChapter();
@@ -95,6 +109,7 @@ void MainUIBattle::OnEnabled() {
   InitFirstPay();
   InitMenuRedPoint();
   SetNewbieRewardsButton();
+  SetActivitySignButton();
 }
 
 void MainUIBattle::OnDisabled() {
@@ -103,6 +118,7 @@ void MainUIBattle::OnDisabled() {
   events.Off(EventId::MAIL_UPDATE, {this, &MainUIBattle::InitMenuRedPoint});
   events.Off(EventId::BATTLE_MAIN_LEVEL_SELECTED, {this, &MainUIBattle::RefreshChapter});
   events.Off(EventId::UNLOCAK_CAR, {this, &MainUIBattle::SetNewbieRewardsButton});
+  events.Off(EventId::ACTIVITY_UPDATE, {this, &MainUIBattle::SetActivitySignButton});
 }
 
 void MainUIBattle::ChangeState(State state) {
@@ -129,6 +145,11 @@ void MainUIBattle::InitMenuRedPoint() const {
 void MainUIBattle::SetNewbieRewardsButton() const {
   const bool isOnOffer = UserExchangeManager::Instance().CanBuyExchange(UserExchangeManager::kCarOffer);
   _view->NewbieRewardsButton->SetActive(isOnOffer && IsOpen(FunctionType::STORE));
+}
+
+void MainUIBattle::SetActivitySignButton() const {
+  _view->ButtonActivitySign->SetActive(
+      ActivityDataController::Instance().ActivityData.contains(ActivityType::ACTIVITY_SIGN));
 }
 
 void MainUIBattle::RefreshChapter() const {

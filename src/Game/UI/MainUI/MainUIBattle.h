@@ -21,6 +21,7 @@ class MainUIBattle : public LogicOf<MainUIBattleBase> {
   void InitFirstPay() const;
   void InitMenuRedPoint() const;
   void SetNewbieRewardsButton() const;
+  void SetActivitySignButton() const;
 
   void RefreshChapter() const;
   void BattleMainLevelSelected() const;

@@ -36,6 +36,8 @@ class MainUIBattleBase : public ComponentBase {
   void OnFirstPayClick() { OnFirstPayClickAction(); }
   void OnRankClick() { OnRankClickAction(); }
   void OnNewbieRewardsClick() { OnNewbieRewardsAction(); }
+  void OnButtonActivitySevenDayClick() { OnButtonActivitySevenDayClickAction(); }
+  void OnActivitySignClick() { OnActivitySignClickAction(); }
   void OnOpenMenuClick() { menuPop->SetActive(true); }
   void OnCloseMenuClick() { menuPop->SetActive(false); }
 
@@ -58,6 +60,8 @@ class MainUIBattleBase : public ComponentBase {
   /// On the menu button, while a mail holds a reward to claim.
   Ref<GameObject> menuRedPoint;
   Ref<GameObject> NewbieRewardsButton;
+  /// The rookie sign-in's button, shown while the server runs it.
+  Ref<GameObject> ButtonActivitySign;
 
   Action OnButtonPlayClickAction;
   Action OnMiddleMissionClickAction;
@@ -75,6 +79,8 @@ class MainUIBattleBase : public ComponentBase {
   Action OnFirstPayClickAction;
   Action OnRankClickAction;
   Action OnNewbieRewardsAction;
+  Action OnButtonActivitySevenDayClickAction;
+  Action OnActivitySignClickAction;
 
  protected:
   void OnStart() override;
@@ -93,7 +99,8 @@ class MainUIBattleBase : public ComponentBase {
                   OnChapterRewardBoxClick, OnButtonDailyChallengeClick, OnButtonDailyChallengeExitClick,
                   OnButtonDailyEventClick, OnButtonTaskClick, OnBagClick, OnButtonPatrolClick, OnMainLevelRewardClick,
                   OnFirstPayClick, OnRankClick, OnNewbieRewardsClick, OnOpenMenuClick, OnCloseMenuClick,
-                  FirstPayRedPoint, menuRedPoint)
+                  FirstPayRedPoint, menuRedPoint, ButtonActivitySign, OnButtonActivitySevenDayClick,
+                  OnActivitySignClick)
 };
 
 }  // namespace velmarsk
