@@ -38,6 +38,8 @@ void UIDataExtend::Init() {
   RegisterChestViews();
   RegisterStoreViews();
   RegisterPayViews();
+  RegisterMailViews();
+  RegisterRankViews();
 }
 
 }  // namespace velmarsk

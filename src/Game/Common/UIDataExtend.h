@@ -52,5 +52,7 @@ void RegisterEquipViews();
 void RegisterChestViews();  // Store: the chest cells, the top chest, the opening window and the odds window
 void RegisterStoreViews();  // Store: the store page, its sections and cells
 void RegisterPayViews();    // Pay: the first-purchase gift
+void RegisterMailViews();   // Mail: the mailbox, its rows and opened mail, and its lobby button
+void RegisterRankViews();   // Rank: the leaderboard and the rank tasks
 
 }  // namespace velmarsk
