@@ -39,6 +39,8 @@ void UIDataExtend::Init() {
   RegisterStoreViews();
   RegisterPayViews();
   RegisterActivityViews();
+  RegisterMailViews();
+  RegisterRankViews();
 }
 
 }  // namespace velmarsk

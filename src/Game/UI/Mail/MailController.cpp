@@ -4,6 +4,8 @@
 #include <map>
 #include <span>
 
+#include <fmt/ranges.h>
+
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
@@ -50,9 +52,16 @@ Json IdsOf(const std::vector<std::string>& ids) {
   return {{"mailIds", ids}};
 }
 
+/// A refusal may still carry a body, so only the status counts.
+bool IsAccepted(const ISocketPack& pack) {
+  return pack.s.value_or(0) == 0;
+}
+
 }  // namespace
 
 void MailController::InitData() {
+  _claiming.clear();
+  _deleting.clear();
   for (const MailType type : kMailTypes) {
     _mail[type] = {};
     GetMail(static_cast<int>(type));
@@ -114,6 +123,7 @@ void MailController::GetMailReward(const std::vector<TMailData>& mails) {
   for (const TMailData& mail : mails) {
     ids.push_back(mail.id);
   }
+  _claiming.insert(ids.begin(), ids.end());
   NetManager::Instance().Send(RequestId::GET_MAIL_REWARD, IdsOf(ids),
                               {this, [this, ids](const ISocketPack& pack) { OnMailReward(pack, ids); }});
 }
@@ -123,7 +133,14 @@ void MailController::GetMailReward(const TMailData& mail) {
 }
 
 void MailController::OnMailReward(const ISocketPack& pack, const std::vector<std::string>& ids) {
-  // The mails count as claimed whatever the reply says, so that a lost reward cannot be claimed twice.
+  for (const std::string& id : ids) {
+    _claiming.erase(id);
+  }
+  if (!IsAccepted(pack)) {
+    // The rewards stay to be claimed, and the player may try again.
+    Log::Warning("the server refused to pay mails {} ({})", fmt::join(ids, ", "), *pack.s);
+    return;
+  }
   Guard("the mails' reward", [&] {
     const Json body = pack.Data();
     if (const Json& reward = JsonTool::Member(body, "rewardResult"); !reward.is_null()) {
@@ -140,11 +157,10 @@ void MailController::OnMailReward(const ISocketPack& pack, const std::vector<std
 }
 
 void MailController::DeleteAllMail(int type) {
-  std::vector<TMailData>* list = GetMailData(type);
   std::vector<std::string> ids;
-  if (list) {
+  if (const std::vector<TMailData>* list = GetMailData(type)) {
     for (const TMailData& mail : *list) {
-      if (IsDeletable(mail)) {
+      if (IsDeletable(mail) && !_deleting.contains(mail.id)) {
         ids.push_back(mail.id);
       }
     }
@@ -153,13 +169,21 @@ void MailController::DeleteAllMail(int type) {
     UITools::ShowWarningTip(kNothingToDelete);
     return;
   }
-  std::erase_if(*list, IsDeletable);
-  NetManager::Instance().Send(RequestId::DELETE_MAIL, IdsOf(ids), {this, &MailController::OnMailsDeleted});
+  _deleting.insert(ids.begin(), ids.end());
+  NetManager::Instance().Send(RequestId::DELETE_MAIL, IdsOf(ids),
+                              {this, [this, ids](const ISocketPack& pack) { OnMailsDeleted(pack, ids); }});
 }
 
-void MailController::OnMailsDeleted(const ISocketPack& pack) {
-  if (pack.Data().is_null()) {
+void MailController::OnMailsDeleted(const ISocketPack& pack, const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    _deleting.erase(id);
+  }
+  if (!IsAccepted(pack)) {
+    Log::Warning("the server refused to delete mails {} ({})", fmt::join(ids, ", "), *pack.s);
     return;
+  }
+  for (auto& [type, list] : _mail) {
+    std::erase_if(list, [&](const TMailData& mail) { return std::ranges::find(ids, mail.id) != ids.end(); });
   }
   UITools::ShowWarningTip(kDeleted);
   EventCenter::Instance().Emit(EventId::MAIL_UPDATE);
@@ -173,7 +197,7 @@ void MailController::ClaimAllMail(int type) {
     mails = *list;
   }
   for (const TMailData& mail : mails) {
-    if (!IsRewardToClaim(mail)) {
+    if (!IsRewardToClaim(mail) || _claiming.contains(mail.id)) {
       continue;
     }
     const auto parts = RewardParts(mail);
@@ -201,6 +225,9 @@ void MailController::ClaimAllMail(int type) {
 }
 
 bool MailController::ClaimMail(const TMailData& mail) {
+  if (_claiming.contains(mail.id)) {
+    return false;
+  }
   for (const auto& [id, amount] : RewardParts(mail)) {
     if (amount > Room(id)) {
       UITools::ShowWarningTip(kNothingToClaim);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,17 +39,19 @@ class MailController : public Singleton<MailController> {
   /// In arrival order, until the mailbox sorts it. None before the first login.
   std::vector<TMailData>* GetMailData(int type);
 
-  /// Claims the rewards of these mails in one request. Once the reply has come, whatever it holds, they count as read
-  /// and claimed.
+  /// Claims the rewards of these mails in one request. Once the server has accepted it they count as read and claimed;
+  /// a refusal leaves them as they were.
   void GetMailReward(const std::vector<TMailData>& mails);
   void GetMailReward(const TMailData& mail);
-  /// Deletes the read mails of a kind that have no reward or have it claimed, at once, and tells the server.
+  /// Asks the server to delete the read mails of a kind that have no reward or have it claimed, and takes them out of
+  /// the list once it has accepted. Mails already on their way to be deleted are not asked for again.
   void DeleteAllMail(int type);
 
   /// Claims every reward of a kind that the player can hold, skipping, with a tip each, the mails that would take an
-  /// amount past kMaxAmount.
+  /// amount past kMaxAmount. Mails whose claim is on its way are left out.
   void ClaimAllMail(int type);
-  /// Claims one mail's reward unless it would take an amount past kMaxAmount. Returns whether it was claimed.
+  /// Claims one mail's reward unless it would take an amount past kMaxAmount or its claim is on its way already.
+  /// Returns whether it was sent.
   bool ClaimMail(const TMailData& mail);
 
   /// Some mail of any kind holds a reward to claim.
@@ -62,10 +65,13 @@ class MailController : public Singleton<MailController> {
  private:
   void OnMailList(const ISocketPack& pack);
   void OnMailReward(const ISocketPack& pack, const std::vector<std::string>& ids);
-  void OnMailsDeleted(const ISocketPack& pack);
+  void OnMailsDeleted(const ISocketPack& pack, const std::vector<std::string>& ids);
   TMailData* FindMail(const std::string& id);
 
   OrderedMap<MailType, std::vector<TMailData>> _mail;
+  /// The ids of the mails whose claim or deletion waits for the server's answer.
+  std::set<std::string> _claiming;
+  std::set<std::string> _deleting;
 };
 
 }  // namespace velmarsk

@@ -17,6 +17,11 @@ using JsonTool::MemberOr;
 /// The board whose reached tasks a refresh asks for; the reply holds those of every board.
 constexpr int kRefreshedBoard = 1;
 
+/// A refusal may still carry a body, so only the status counts.
+bool IsAccepted(const ISocketPack& pack) {
+  return pack.s.value_or(0) == 0;
+}
+
 TUserInfo ReadPlayer(const Json& player) {
   return {.name = MemberOr<std::string>(player, "name"),
           .headUrl = MemberOr<std::string>(player, "headUrl"),
@@ -99,12 +104,21 @@ void RankTaskDataController::Callback(const ISocketPack& pack) {
 }
 
 void RankTaskDataController::GetReward(int taskId, Action onClaimed) {
+  // A task pays once: a second tap while the first waits, or on one claimed already, asks for nothing.
+  if (TaskHasGotId.contains(taskId) || !_claiming.insert(taskId).second) {
+    return;
+  }
   NetManager::Instance().Send(
       RequestId::PLAY_RANK_REWARD_GET, {{"specId", taskId}},
       {this, [this, taskId, onClaimed](const ISocketPack& pack) { OnReward(pack, taskId, onClaimed); }});
 }
 
 void RankTaskDataController::OnReward(const ISocketPack& pack, int taskId, const Action& onClaimed) {
+  _claiming.erase(taskId);
+  if (!IsAccepted(pack)) {
+    Log::Warning("the server refused rank task {} ({})", taskId, *pack.s);
+    return;
+  }
   const Json body = pack.Data();
   if (!body.is_object()) {
     return;

@@ -29,7 +29,8 @@ class RankTaskDataController : public Singleton<RankTaskDataController> {
   void RefreshData();
   void Callback(const ISocketPack& pack);
 
-  /// Claims a reached task. Its reply shows the reward, runs `onClaimed`, counts the task as claimed and refreshes.
+  /// Claims a reached task. Its reply shows the reward, runs `onClaimed`, counts the task as claimed and refreshes. A
+  /// task claimed already, or whose claim waits for its reply, is not asked for; a refused claim changes nothing.
   void GetReward(int taskId, Action onClaimed = nullptr);
   /// Asks for a leaderboard's top places. `onBoard` gets the reply when it reads; one that does not is dropped.
   static void RequestRank(int rankType, ActionOf<const RankBoard&> onBoard);
@@ -46,6 +47,9 @@ class RankTaskDataController : public Singleton<RankTaskDataController> {
 
  private:
   void OnReward(const ISocketPack& pack, int taskId, const Action& onClaimed);
+
+  /// The tasks whose claim waits for its reply.
+  std::set<int> _claiming;
 };
 
 }  // namespace velmarsk

@@ -1,5 +1,8 @@
+#include <ranges>
+
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
+#include "Core/Net/NetManager.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Common/UIManager.h"
@@ -52,6 +55,15 @@ class MailControllerTest : public GameServerTest {
       ids.push_back(mail.id);
     }
     return ids;
+  }
+
+  /// Answers the latest request of this id with a status.
+  void Reply(RequestId id, int status, const Json& data) {
+    const auto waiting = NetManager::Instance().CachePacks() | std::views::reverse;
+    const auto request =
+        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
+    ASSERT_NE(request, waiting.end());
+    Send({{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", JsonTool::ToText(data)}});
   }
 
   std::string Tip() {
@@ -130,18 +142,28 @@ TEST_F(MailControllerTest, TheBattleTabsMenuDotFollowsTheRewardsLeftToClaim) {
   EXPECT_FALSE(dot->IsActiveSelf());
 }
 
-TEST_F(MailControllerTest, AClaimMarksItsMailsOnceTheReplyComesWhatEverItHolds) {
+TEST_F(MailControllerTest, AClaimMarksItsMailsOnlyOnceTheServerHasAcceptedIt) {
   AnswerLists({Mail("a", 1, 3001), Mail("b", 1, 3001)}, {Mail("s", 2, 3001)});
   TakeRequests();
   updates = 0;
   Mails().GetMailReward(*Mails().GetMailData(1));
   EXPECT_TRUE(Mails().HasRewardToClaim(1));  // Not before the reply.
+  Mails().ClaimAllMail(1);                   // Nor twice while it is on its way.
+  EXPECT_EQ(Tip(), "No reward can be claimed now");
+  Reply(RequestId::GET_MAIL_REWARD, 3, {{"rewardResult", {{"resource", {{"1", 200}}}, {"items", Json::array()}}}});
+  EXPECT_TRUE(Mails().HasRewardToClaim(1));
+  EXPECT_EQ(User().GoldCoins(), 100);
+  EXPECT_EQ(updates, 0);
+
+  Mails().GetMailReward(*Mails().GetMailData(1));
   Answer(RequestId::GET_MAIL_REWARD, {{"rewardResult", {{"resource", {{"1", 200}}}, {"items", Json::array()}}}});
   EXPECT_EQ(User().GoldCoins(), 300);
   Mails().GetMailReward(Mails().GetMailData(2)->front());
-  Answer(RequestId::GET_MAIL_REWARD, nullptr);
+  Answer(RequestId::GET_MAIL_REWARD, nullptr);  // Accepted without a reward to show.
 
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(926 {"mailIds":["a","b"]})", R"(926 {"mailIds":["s"]})"));
+  EXPECT_THAT(TakeRequests(),
+              ElementsAre(R"(926 {"mailIds":["a","b"]})", R"(926 {"mailIds":["a","b"]})", R"(926 {"mailIds":["s"]})"));
+  TakeErrors();
   for (const int type : {1, 2}) {
     for (const TMailData& mail : *Mails().GetMailData(type)) {
       EXPECT_EQ(std::tuple(mail.status, mail.rewardStatus), std::tuple(1, 1)) << mail.id;
@@ -152,7 +174,7 @@ TEST_F(MailControllerTest, AClaimMarksItsMailsOnceTheReplyComesWhatEverItHolds) 
   EXPECT_EQ(User().GoldCoins(), 300);
 }
 
-TEST_F(MailControllerTest, DeletingTakesTheReadMailsWithNothingLeftToClaimAtOnce) {
+TEST_F(MailControllerTest, DeletingTakesTheReadMailsWithNothingLeftToClaimOnceTheServerAccepts) {
   AnswerLists({Mail("unread"), Mail("unclaimed", 1, 3001, 1), Mail("read", 1, 0, 1), Mail("claimed", 1, 3001, 1, 1)},
               {});
   TakeRequests();
@@ -163,10 +185,20 @@ TEST_F(MailControllerTest, DeletingTakesTheReadMailsWithNothingLeftToClaimAtOnce
   RunSeconds(3);
   updates = 0;
   Mails().DeleteAllMail(1);
-  EXPECT_THAT(Ids(1), ElementsAre("unread", "unclaimed"));
+  Mails().DeleteAllMail(1);  // The same mails are on their way already.
+  EXPECT_EQ(Tip(), "There is no mail to delete");
   EXPECT_THAT(TakeRequests(), ElementsAre(R"(922 {"mailIds":["read","claimed"]})"));
+  EXPECT_THAT(Ids(1), ElementsAre("unread", "unclaimed", "read", "claimed"));
+  Reply(RequestId::DELETE_MAIL, 5, Json::object());
+  EXPECT_THAT(Ids(1), ElementsAre("unread", "unclaimed", "read", "claimed"));
   EXPECT_EQ(updates, 0);
+  TakeErrors();
+
+  RunSeconds(3);
+  Mails().DeleteAllMail(1);
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(922 {"mailIds":["read","claimed"]})"));
   Answer(RequestId::DELETE_MAIL, Json::object());
+  EXPECT_THAT(Ids(1), ElementsAre("unread", "unclaimed"));
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(Tip(), "Mail deleted");
 }
