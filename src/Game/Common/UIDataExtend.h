@@ -54,7 +54,7 @@ void RegisterStoreViews();  // Store: the store page, its sections and cells
 void RegisterPayViews();    // Pay: the first-purchase gift
 // The seven-day challenge and the rookie sign-in, their windows and lobby buttons.
 void RegisterActivityViews();
-void RegisterMailViews();   // Mail: the mailbox, its rows and opened mail, and its lobby button
-void RegisterRankViews();   // Rank: the leaderboard and the rank tasks
+void RegisterMailViews();  // Mail: the mailbox, its rows and opened mail, and its lobby button
+void RegisterRankViews();  // Rank: the leaderboard and the rank tasks
 
 }  // namespace velmarsk

@@ -1,6 +1,7 @@
 #include "Game/UI/UnLock/LockItem.h"
 
 #include "Engine/UI/Button.h"
+#include "Game/Const/KeyId.h"
 #include "Game/Tools/UITools.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 
@@ -25,7 +26,9 @@ void LockItem::UpdateLockState(bool isOpen) {
 }
 
 void LockItem::ShowWarning() {
-  UITools::ShowWarningTip(UnLockManager::GetWarnTips(FunctionType));
+  // A feature without a warning of its own still says why nothing opens, in place of an empty tip.
+  const std::string_view key = UnLockManager::GetWarnTips(FunctionType);
+  UITools::ShowWarningTip(key.empty() ? KeyId::error_tips_not_open : key);
 }
 
 }  // namespace velmarsk

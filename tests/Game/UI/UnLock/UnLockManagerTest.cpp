@@ -2,9 +2,11 @@
 #include "Core/Storage/LocalStorage.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/ComponentType.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Common/BaseUI.h"
 #include "Game/Common/UIManager.h"
+#include "Game/UI/Tips/CommonTipsBase.h"
 #include "Game/UI/UnLock/LockItem.h"
 #include "Game/UI/UnLock/UnLockManager.h"
 #include "Support/GameTest.h"
@@ -123,6 +125,23 @@ TEST_F(UnLockManagerTest, ALockedTabWarnsInsteadOfSwitchingUntilItsFeatureOpens)
   TapTheMiddle();
   EXPECT_TRUE(tab->IsOn());
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::CommonTips));
+}
+
+TEST_F(UnLockManagerTest, ALockedButtonWithoutAWarningOfItsOwnSaysItIsNotOpenYet) {
+  const Ref<GameObject> canvas = Spawn(R"(
+    <ScreenCanvas>
+      <Image name="Lock">
+        <Button/>
+        <LockItem FunctionType="RANK" MaskGameObject="Padlock"/>
+        <Object name="Padlock"/>
+      </Image>
+    </ScreenCanvas>)");
+  RunFrames();
+  canvas->GetComponentInChildren<Button>()->Click();
+  RunFrames(5);
+  const Ref<CommonTipsBase> tip = Scene::Instance().FindComponent<CommonTipsBase>();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->Para.Get<std::string>(0), "error_tips_not_open");
 }
 
 TEST_F(UnLockManagerTest, AReloadAnnouncesNothingAndStillReachesTheFirstLivingButton) {
