@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Base/Parse.h"
+#include "devserver/ActivityRules.h"
 #include "devserver/BattleRules.h"
 #include "devserver/ChestRules.h"
 #include "devserver/DailyAds.h"
@@ -15,9 +16,12 @@
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
 #include "devserver/LobbyRules.h"
+#include "devserver/MailRules.h"
 #include "devserver/PayRules.h"
-#include "devserver/ProgressRules.h"
+#include "devserver/Play.h"
+#include "devserver/RankRules.h"
 #include "devserver/StoreRules.h"
+#include "devserver/TaskRules.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -147,11 +151,15 @@ void AddAllRules(GameRules& rules) {
   AddLoginRules(rules);
   AddLobbyRules(rules);
   AddStoreRules(rules);
-  AddProgressRules(rules);
+  AddTaskRules(rules);
+  AddActivityRules(rules);
+  AddMailRules(rules);
+  AddRankRules(rules);
   AddBattleRules(rules);
   AddChestRules(rules);
   AddPayRules(rules);
   AddEquipRules(rules);
+  AddPlayRules(rules);
 }
 
 }  // namespace velmarsk::devserver
