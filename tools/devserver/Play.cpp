@@ -56,7 +56,7 @@ std::vector<Played> FromRequest(int requestId, const Call& call) {
   }
 }
 
-/// The chapters won since the last look, and the values reached.
+/// The chapters won since the last look, the values reached, and a new day played.
 std::vector<Played> FromSave(Call& call) {
   Json& play = PlayState(call);
   const int chapter = call.profile.chapter;
@@ -68,6 +68,11 @@ std::vector<Played> FromSave(Call& call) {
   play["chapter"] = std::max(chapter, play.value("chapter", chapter));
   played.push_back({kChaptersCleared, play["chapter"].get<int>() - 1});
   played.push_back({kLevelReached, call.profile.level});
+  // A day counts as played with its first request, the login or any other.
+  if (play.value("loginDay", int64_t{-1}) != call.Today()) {
+    play["loginDay"] = call.Today();
+    played.push_back({kDaysLoggedIn, 1});
+  }
   return played;
 }
 
@@ -93,14 +98,8 @@ void CountPlay(Call& call, const std::vector<Played>& played, std::vector<Push>&
   CountActivities(call, played, pushes);
 }
 
-void CatchUp(Call& call, std::vector<Push>& pushes, bool isLogin) {
-  std::vector<Played> played = FromSave(call);
-  Json& play = PlayState(call);
-  if (isLogin && play.value("loginDay", int64_t{-1}) != call.Today()) {
-    play["loginDay"] = call.Today();
-    played.push_back({kDaysLoggedIn, 1});
-  }
-  CountPlay(call, played, pushes);
+void CatchUp(Call& call, std::vector<Push>& pushes) {
+  CountPlay(call, FromSave(call), pushes);
 }
 
 void AddPlayRules(GameRules& rules) {

@@ -11,6 +11,7 @@ namespace velmarsk::devserver {
 /// (`TypeTask` of an achievement type) and the seven-day challenge's tasks ("kind"). The game never reports its
 /// battles, so a chapter won and the levels reached are read from its save at each request.
 enum PlayKind : int {
+  /// Days on which the game came online.
   kDaysLoggedIn = 1,
   kChaptersWon = 2,
   kChestsOpened = 3,
@@ -39,9 +40,9 @@ int64_t PlayTotal(const Call& call, int kind);
 /// Counts the play into the totals, the tasks, the achievements and the activities, adding the pushes of what moved.
 void CountPlay(Call& call, const std::vector<Played>& played, std::vector<Push>& pushes);
 
-/// Counts what the save shows that has not been counted yet, and a login on a new day; for the login and the replies
-/// that carry the records themselves.
-void CatchUp(Call& call, std::vector<Push>& pushes, bool isLogin = false);
+/// Counts what the save shows that has not been counted yet, and the first request of a new day; for the login and
+/// the replies that carry the records themselves.
+void CatchUp(Call& call, std::vector<Push>& pushes);
 
 /// Counts the play of each accepted request, pushing what it moved after the reply.
 void AddPlayRules(GameRules& rules);

@@ -157,6 +157,13 @@ Json& Tasks(Call& call) {
              {"doubledChests", Zeros(SignRows(call.tables, kChestRow).size())},
              {"achieves", NewAchievements(call.tables)}};
   }
+  // A chest added to the table since is not claimed yet.
+  const size_t signChests = SignRows(call.tables, kChestRow).size();
+  for (Json* flags : {&tasks["signIn"]["totalReceivedReward"], &tasks["doubledChests"]}) {
+    while (flags->size() < signChests) {
+      flags->push_back(0);
+    }
+  }
   for (const auto& [type, period] : {std::pair{kDaily, call.Today()}, std::pair{kWeekly, WeekOf(call.Today())}}) {
     Json& tasksOfPeriod = tasks[PeriodName(type)];
     if (!tasksOfPeriod.is_object() || tasksOfPeriod.value("period", int64_t{-1}) != period) {
@@ -223,7 +230,7 @@ Json SecondRewards(Call& call, const Json& tasks) {
 void OnLogin(Call& call, Json& data) {
   Tasks(call);
   std::vector<Push> ignored;  // The login's records show what moved.
-  CatchUp(call, ignored, true);
+  CatchUp(call, ignored);
   const Json& tasks = Tasks(call);
   data["signIn"] = tasks["signIn"];
   data["residentQuest"] = {{"1", Period(tasks["daily"], kDaily)}, {"2", Period(tasks["weekly"], kWeekly)}};

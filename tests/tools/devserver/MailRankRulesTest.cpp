@@ -89,6 +89,8 @@ TEST_F(MailRankRulesTest, OnlyReadMailsWithNothingLeftToClaimAreDeleted) {
   ExpectRefused(kDeleteMails, MailIds({"mail-1", "mail-2"}), "mail 2 is not claimed");
   ASSERT_EQ(Ask(kDeleteMails, MailIds({"mail-1"})), 0);
   EXPECT_EQ(Reply(), MailIds({"mail-1"}));
+  AskAgain();
+  EXPECT_EQ(ReplyPacket()["s"], 0) << "the resend is answered as before";
   EXPECT_THAT(MailsOf(1), ElementsAre());
   ExpectRefused(kDeleteMails, MailIds({"mail-1"}), "gone already");
 }

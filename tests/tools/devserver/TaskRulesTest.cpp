@@ -16,7 +16,7 @@ constexpr int kClaimAchievement = 1705;
 constexpr int kTaskPush = 20604;
 constexpr int kAchievementPush = 10405;
 
-Json Spec(int id) {
+Json Claim(int id) {
   return {{"specId", id}};
 }
 
@@ -69,7 +69,7 @@ TEST_F(TaskRulesTest, TheFirstLoginSignsInAndCountsTheDaysLogin) {
 }
 
 TEST_F(TaskRulesTest, ASignInDayIsClaimedOnceAndDoubledOnceByAnAd) {
-  ASSERT_EQ(Ask(kSignIn, Spec(1)), 0);
+  ASSERT_EQ(Ask(kSignIn, Claim(1)), 0);
   EXPECT_EQ(Reply()["signIn"]["periodReceivedReward"][0], 1);
   EXPECT_EQ(Reply()["signIn"]["totalRewardProgress"], 1);
   EXPECT_EQ(Reply()["reward"]["resource"], Json::parse(R"({"1":100})"));
@@ -77,22 +77,25 @@ TEST_F(TaskRulesTest, ASignInDayIsClaimedOnceAndDoubledOnceByAnAd) {
   AskAgain();
   EXPECT_EQ(ReplyPacket(), first) << "the same sequence number gets the same reply";
 
-  ExpectRefused(kSignIn, Spec(1), "claimed already");
-  ExpectRefused(kSignIn, Spec(2), "day 2 is not due");
-  ExpectRefused(kSignIn, Spec(0), "no day 0");
-  ExpectRefused(kSignIn, Spec(9), "the second chest needs three days claimed");
+  ExpectRefused(kSignIn, Claim(1), "claimed already");
+  ExpectRefused(kSignIn, Claim(2), "day 2 is not due");
+  ExpectRefused(kSignIn, Claim(0), "no day 0");
+  ExpectRefused(kSignIn, Claim(9), "the second chest needs three days claimed");
   ExpectRefused(kFreeGift, SecondReward(101, 2), "day 2 is not claimed");
 
   ASSERT_EQ(Ask(kFreeGift, SecondReward(101, 1)), 0);
   EXPECT_EQ(Reply()["advertisement"]["frequency"], 0);
   EXPECT_EQ(Reply()["advertisement"]["key"], 1);
   EXPECT_EQ(Reply()["reward"]["resource"], Json::parse(R"({"1":100})"));
+  const Json doubled = ReplyPacket();
+  AskAgain();
+  EXPECT_EQ(ReplyPacket(), doubled);
   ExpectRefused(kFreeGift, SecondReward(101, 1), "the ad reward is taken");
 
-  ASSERT_EQ(Ask(kSignIn, Spec(8)), 0) << "the first chest needs one day claimed";
+  ASSERT_EQ(Ask(kSignIn, Claim(8)), 0) << "the first chest needs one day claimed";
   EXPECT_EQ(Reply()["signIn"]["totalReceivedReward"], Json::array({1, 0, 0, 0}));
   EXPECT_THAT(PushedCounts(), ElementsAre("1050001:1"));
-  ExpectRefused(kSignIn, Spec(8), "the chest is claimed");
+  ExpectRefused(kSignIn, Claim(8), "the chest is claimed");
 
   const Json again = LogInAgain();
   EXPECT_EQ(again["signIn"]["periodReceivedReward"][0], 1);
@@ -101,7 +104,7 @@ TEST_F(TaskRulesTest, ASignInDayIsClaimedOnceAndDoubledOnceByAnAd) {
 }
 
 TEST_F(TaskRulesTest, EachDayOfTheCycleComesWithTheDaysFirstLoginAndTheEighthStartsAgain) {
-  ASSERT_EQ(Ask(kSignIn, Spec(1)), 0);
+  ASSERT_EQ(Ask(kSignIn, Claim(1)), 0);
   ASSERT_EQ(Ask(kFreeGift, SecondReward(101, 1)), 0);
   for (int day = 2; day <= 7; ++day) {
     NextDay();
@@ -109,7 +112,7 @@ TEST_F(TaskRulesTest, EachDayOfTheCycleComesWithTheDaysFirstLoginAndTheEighthSta
     EXPECT_EQ(sign["periodSignInNum"], day);
     EXPECT_EQ(sign["totalSignInNum"], day);
   }
-  ASSERT_EQ(Ask(kSignIn, Spec(7)), 0) << "a day missed can still be claimed in its cycle";
+  ASSERT_EQ(Ask(kSignIn, Claim(7)), 0) << "a day missed can still be claimed in its cycle";
   NextDay();
   const Json data = LogInAgain();
   EXPECT_EQ(data["signIn"]["periodSignInNum"], 1);
@@ -121,26 +124,28 @@ TEST_F(TaskRulesTest, EachDayOfTheCycleComesWithTheDaysFirstLoginAndTheEighthSta
 }
 
 TEST_F(TaskRulesTest, ATaskGivesItsPointsOnceAndTheyOpenThePeriodsChests) {
-  ExpectRefused(kClaimTask, Spec(2), "not finished");
-  ExpectRefused(kClaimTask, Spec(99), "no such task");
-  ExpectRefused(kClaimChest, Spec(1), "no points yet");
-  ASSERT_EQ(Ask(kClaimTask, Spec(1)), 0);
+  ExpectRefused(kClaimTask, Claim(2), "not finished");
+  ExpectRefused(kClaimTask, Claim(99), "no such task");
+  ExpectRefused(kClaimChest, Claim(1), "no points yet");
+  ASSERT_EQ(Ask(kClaimTask, Claim(1)), 0);
   EXPECT_EQ(Reply(), Json::parse(R"({"quest":{"id":1,"status":2,"progress":1},
                                      "accumulate":{"type":1,"progress":20,"received":[0,0,0,0]}})"));
   EXPECT_THAT(Pushes(10402), IsEmpty()) << "a task's reward is its points";
-  ExpectRefused(kClaimTask, Spec(1), "claimed already");
+  AskAgain();
+  EXPECT_EQ(Reply()["accumulate"]["progress"], 20) << "the resend adds no points";
+  ExpectRefused(kClaimTask, Claim(1), "claimed already");
 
-  ASSERT_EQ(Ask(kClaimChest, Spec(1)), 0);
+  ASSERT_EQ(Ask(kClaimChest, Claim(1)), 0);
   EXPECT_EQ(Reply()["accumulate"]["received"], Json::array({1, 0, 0, 0}));
   EXPECT_EQ(Reply()["reward"]["resource"], Json::parse(R"({"1":100})"));
   const Json first = ReplyPacket();
   AskAgain();
   EXPECT_EQ(ReplyPacket(), first);
   const std::vector<std::pair<Json, std::string>> refusals = {
-      {Spec(1), "claimed already"},
-      {Spec(2), "50 points are needed"},
-      {Spec(6), "the weekly chest needs weekly points"},
-      {Spec(5), "no such chest"},
+      {Claim(1), "claimed already"},
+      {Claim(2), "50 points are needed"},
+      {Claim(6), "the weekly chest needs weekly points"},
+      {Claim(5), "no such chest"},
   };
   for (const auto& [body, why] : refusals) {
     ExpectRefused(kClaimChest, body, why);
@@ -185,16 +190,16 @@ TEST_F(TaskRulesTest, ChaptersWonInTheSaveMoveTheTasksAndArePushedAtTheNextReque
   EXPECT_THAT(Pushes(kTaskPush), IsEmpty()) << "nothing moved";
 
   Save("USER_CHAPTER", 3);
-  ASSERT_EQ(Ask(kClaimTask, Spec(1)), 0);
+  ASSERT_EQ(Ask(kClaimTask, Claim(1)), 0);
   EXPECT_THAT(Pushes(kTaskPush), ElementsAre(Json{{"quest", Json::array({Quest(3, 1, 2)})}}));
   EXPECT_THAT(Pushes(kAchievementPush), ElementsAre(Json{{"id", 101}, {"progress", 2}, {"status", 1}}));
-  ASSERT_EQ(Ask(kClaimTask, Spec(3)), 0);
+  ASSERT_EQ(Ask(kClaimTask, Claim(3)), 0);
   EXPECT_EQ(Reply()["accumulate"]["progress"], 70);
-  ASSERT_EQ(Ask(kClaimChest, Spec(2)), 0) << "50 points reached";
+  ASSERT_EQ(Ask(kClaimChest, Claim(2)), 0) << "50 points reached";
 }
 
 TEST_F(TaskRulesTest, AdsWatchedCountForTheWeeksTask) {
-  ASSERT_EQ(Ask(kSignIn, Spec(1)), 0);
+  ASSERT_EQ(Ask(kSignIn, Claim(1)), 0);
   ASSERT_EQ(Ask(kFreeGift, SecondReward(101, 1)), 0);
   EXPECT_THAT(Pushes(kTaskPush), ElementsAre(Json{{"quest", Json::array({Quest(5, 0, 1)})}}));
   ExpectRefused(kFreeGift, SecondReward(101, 1), "a refused ad reward counts no ad");
