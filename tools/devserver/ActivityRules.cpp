@@ -14,8 +14,7 @@ constexpr int kActivities = 841;
 constexpr int kClaimTarget = 842;
 constexpr int kClaimChest = 843;
 constexpr int kTargetPush = 10901;
-/// The activity types, as the game tells them apart.
-constexpr int kRookieSignIn = 1;
+/// The seven-day challenge's activity type, as the game tells them apart; the rookie sign-in's is 1.
 constexpr int kSevenDays = 2;
 
 constexpr int kUnfinished = 0;
