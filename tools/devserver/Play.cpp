@@ -16,6 +16,7 @@ constexpr int kOpenChest = 820;
 constexpr int kUpgrade = 1803;
 constexpr int kMerge = 1804;
 constexpr int kPatrol = 1807;
+constexpr int kDailyChallengeBox = 1809;
 constexpr int kQuickPatrol = 1808;
 constexpr int kGiftForFree = 1;
 constexpr int kQuickPatrolByAd = 6;
@@ -40,6 +41,8 @@ std::vector<Played> FromRequest(int requestId, const Call& call) {
       return {{kEquipmentMerged, 1}};
     case kDailyShop:
       return {{kShopGoodsBought, 1}};
+    case kDailyChallengeBox:
+      return {{kBattlesWon, 1}};
     case kPatrol:
     case kQuickPatrol:
       return {{kPatrolsClaimed, 1}};
@@ -63,7 +66,7 @@ std::vector<Played> FromSave(Call& call) {
   std::vector<Played> played;
   // What the save held when the server first saw it was played before, and counts for nothing.
   if (play.contains("chapter") && chapter > play["chapter"].get<int>()) {
-    played.push_back({kChaptersWon, chapter - play["chapter"].get<int>()});
+    played.push_back({kBattlesWon, chapter - play["chapter"].get<int>()});
   }
   play["chapter"] = std::max(chapter, play.value("chapter", chapter));
   played.push_back({kChaptersCleared, play["chapter"].get<int>() - 1});

@@ -9,11 +9,12 @@ namespace velmarsk::devserver {
 
 /// What the player's play is counted in, for the tasks (`Condition` of a recurring task), the achievements
 /// (`TypeTask` of an achievement type) and the seven-day challenge's tasks ("kind"). The game never reports its
-/// battles, so a chapter won and the levels reached are read from its save at each request.
+/// battles, so a new chapter won and the level are read from its save at each request, and a daily challenge won from
+/// the claim of its box.
 enum PlayKind : int {
   /// Days on which the game came online.
   kDaysLoggedIn = 1,
-  kChaptersWon = 2,
+  kBattlesWon = 2,
   kChestsOpened = 3,
   kEquipmentLevels = 4,
   kEquipmentMerged = 5,
