@@ -198,6 +198,16 @@ TEST_F(TaskRulesTest, ChaptersWonInTheSaveMoveTheTasksAndArePushedAtTheNextReque
   ASSERT_EQ(Ask(kClaimChest, Claim(2)), 0) << "50 points reached";
 }
 
+TEST_F(TaskRulesTest, ANewDayStartsWithItsFirstRequestThoughTheGameStaysOnline) {
+  ASSERT_EQ(Ask(kClaimTask, Claim(1)), 0);
+  NextDay();
+  ASSERT_EQ(Ask(kHeartbeat), 0);
+  ASSERT_EQ(Pushes(kTaskPush).size(), 1u);
+  EXPECT_THAT(Pushes(kTaskPush)[0]["quest"], Contains(Quest(1, 1, 1))) << "the day's login task, done again";
+  ASSERT_EQ(Ask(kSignIn, Claim(2)), 0) << "the second day is signed in";
+  EXPECT_EQ(Reply()["signIn"]["periodSignInNum"], 2);
+}
+
 TEST_F(TaskRulesTest, AdsWatchedCountForTheWeeksTask) {
   ASSERT_EQ(Ask(kSignIn, Claim(1)), 0);
   ASSERT_EQ(Ask(kFreeGift, SecondReward(101, 1)), 0);
