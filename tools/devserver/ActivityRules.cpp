@@ -245,7 +245,11 @@ void CountActivities(Call& call, const std::vector<Played>& played, std::vector<
       const int goal = target.at("target").get<int>();
       const int kind = target.value("kind", 0);
       bool hasMoved = false;
-      for (const Played& one : played) {
+      std::vector<Played> looked = played;
+      if (kind == kEquipmentOwned) {
+        looked.push_back({kEquipmentOwned, EquipmentOwned(call, target.value("target1", 0))});
+      }
+      for (const Played& one : looked) {
         const int64_t num = record["num"].get<int64_t>();
         const int64_t moved =
             std::min<int64_t>(goal, IsReached(one.kind) ? std::max(num, one.amount) : num + one.amount);

@@ -92,6 +92,8 @@ Answer LogIn(Call& call, const GameRules& rules) {
   if (!state.contains("pushedItems")) {
     state["pushedItems"] = Json::object();
   }
+  // The goals look at the pieces owned while they hold their own records.
+  Equipment::Pieces(account);
   // The first account stands for the player who has been playing offline, whose registration is long past.
   const bool isRegister = account.isFresh && account.gameUid != Accounts::kFirstUid;
   const PlayerProfile& profile = call.profile;

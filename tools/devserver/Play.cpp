@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "Data/Tables.h"
 #include "devserver/ActivityRules.h"
+#include "devserver/Equipment.h"
 #include "devserver/TaskRules.h"
 
 namespace velmarsk::devserver {
@@ -82,7 +84,15 @@ std::vector<Played> FromSave(Call& call) {
 }  // namespace
 
 bool IsReached(int kind) {
-  return kind == kLevelReached || kind == kChaptersCleared;
+  return kind == kLevelReached || kind == kChaptersCleared || kind == kEquipmentOwned;
+}
+
+int64_t EquipmentOwned(Call& call, int quality) {
+  const Json& pieces = Equipment::Pieces(call.account);
+  return std::ranges::count_if(pieces, [&](const Json& piece) {
+    const cfg::EquipMain* row = call.tables.TBEquipMain.GetOrDefault(piece["equipId"].get<int>());
+    return row && row->Qual >= quality;
+  });
 }
 
 int64_t PlayTotal(const Call& call, int kind) {

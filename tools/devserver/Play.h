@@ -25,6 +25,9 @@ enum PlayKind : int {
   kLevelReached = 9,
   /// The chapters cleared, likewise.
   kChaptersCleared = 10,
+  /// The pieces of equipment owned of a quality or better, which the goal names (`Para2` of a task or achievement,
+  /// "target1" of a challenge task); reached, not counted.
+  kEquipmentOwned = 11,
 };
 
 struct Played {
@@ -37,6 +40,9 @@ bool IsReached(int kind);
 
 /// The account's total of a kind since it was made (for a reached kind, its value).
 int64_t PlayTotal(const Call& call, int kind);
+
+/// The pieces of equipment that the account owns of that quality or better.
+int64_t EquipmentOwned(Call& call, int quality);
 
 /// Counts the play into the totals, the tasks, the achievements and the activities, adding the pushes of what moved.
 void CountPlay(Call& call, const std::vector<Played>& played, std::vector<Push>& pushes);

@@ -330,7 +330,8 @@ Answer ClaimAchievement(Call& call) {
   Json& achieve = *found;
   const cfg::TaskAchieve& step = call.tables.TbTaskAchieve[achieve["id"].get<int>()];
   if (const cfg::TaskAchieve* next = step.NextId != 0 ? call.tables.TbTaskAchieve.GetOrDefault(step.NextId) : nullptr) {
-    const int64_t total = PlayTotal(call, KindOfAchievement(call.tables, type));
+    const int kind = KindOfAchievement(call.tables, type);
+    const int64_t total = kind == kEquipmentOwned ? EquipmentOwned(call, next->Para2) : PlayTotal(call, kind);
     achieve["id"] = next->Id;
     achieve["progress"] = std::min<int64_t>(total, next->Para1);
     achieve["status"] = total >= next->Para1 ? kClaimable : kUnfinished;
@@ -393,7 +394,9 @@ void CountTasks(Call& call, const std::vector<Played>& played, std::vector<Push>
   for (const int type : {kDaily, kWeekly}) {
     for (Json& quest : tasks[PeriodName(type)]["quest"]) {
       const cfg::TaskRecurring* row = call.tables.TbTaskRecurring.GetOrDefault(quest["id"].get<int>());
-      bool hasMoved = false;
+      // What is owned is looked at afresh each time.
+      bool hasMoved =
+          row && row->Condition == kEquipmentOwned && MoveTo(quest, row->Para1, EquipmentOwned(call, row->Para2));
       for (const Played& one : played) {
         if (row && row->Condition == one.kind) {
           const int64_t progress = quest["progress"].get<int64_t>();
@@ -413,7 +416,10 @@ void CountTasks(Call& call, const std::vector<Played>& played, std::vector<Push>
     const int kind = KindOfAchievement(call.tables, achieve["type"].get<int>());
     const bool isPlayed = std::ranges::any_of(played, [kind](const Played& one) { return one.kind == kind; });
     // Achievements count the whole total, which the play has already joined.
-    if (step && isPlayed && MoveTo(achieve, step->Para1, PlayTotal(call, kind))) {
+    const bool hasMoved =
+        step && (kind == kEquipmentOwned ? MoveTo(achieve, step->Para1, EquipmentOwned(call, step->Para2))
+                                         : isPlayed && MoveTo(achieve, step->Para1, PlayTotal(call, kind)));
+    if (hasMoved) {
       pushes.push_back(
           {.id = kAchievementPush,
            .data = {{"id", achieve["id"]}, {"progress", achieve["progress"]}, {"status", achieve["status"]}}});

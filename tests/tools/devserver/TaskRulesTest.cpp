@@ -30,7 +30,8 @@ Json Quest(int id, int status, int64_t progress) {
 
 /// The tables of tests/fixtures/task-server: seven days of sign-in and chests at 1, 3, 5 and 7 days claimed; daily
 /// tasks 1 to 3 (log in, open chests, win two chapters) with chests at 20, 50, 80 and 100 points; weekly tasks 4 and 5
-/// (log in three days, watch two ads); achievements for chapters cleared (2, then 5) and the level (3, then 10).
+/// (log in three days, watch two ads); achievements for chapters cleared (2, then 5), the level (3, then 10) and two
+/// pieces of equipment of quality 2 or better.
 class TaskRulesTest : public StoreServerTest {
  protected:
   TaskRulesTest() : StoreServerTest("task-server") {}
@@ -60,7 +61,8 @@ TEST_F(TaskRulesTest, TheFirstLoginSignsInAndCountsTheDaysLogin) {
   EXPECT_EQ(login["residentQuest"]["2"]["quest"], Json::array({Quest(4, 0, 1), Quest(5, 0, 0)}));
   EXPECT_EQ(login["residentQuest"]["2"]["accumulate"]["type"], 2);
   EXPECT_EQ(login["achieves"], Json::parse(R"([{"type":1,"id":101,"progress":0,"status":0},
-                                               {"type":2,"id":201,"progress":1,"status":0}])"));
+                                               {"type":2,"id":201,"progress":1,"status":0},
+                                               {"type":3,"id":301,"progress":0,"status":0}])"));
   // Every day and chest offers its second reward once claimed.
   EXPECT_EQ(AdRecord(login, 101, 1)["frequency"], 1);
   EXPECT_EQ(AdRecord(login, 101, 11)["frequency"], 1);
@@ -235,6 +237,19 @@ TEST_F(TaskRulesTest, AnAchievementGoesOnToItsNextStepAndEndsClaimed) {
   ExpectRefused(kClaimAchievement, {{"typeId", 2}}, "the chain is done");
   ExpectRefused(kClaimAchievement, {{"typeId", 7}}, "no such achievement");
   EXPECT_THAT(LogInAgain()["achieves"], Contains(Json::parse(R"({"type":2,"id":202,"progress":10,"status":2})")));
+}
+
+TEST_F(TaskRulesTest, PiecesOwnedOfAQualityReachAnAchievementAtTheNextRequest) {
+  Own(1061101);
+  Own(1061102);
+  ASSERT_EQ(Ask(kHeartbeat), 0);
+  EXPECT_THAT(Pushes(kAchievementPush), ElementsAre(Json{{"id", 301}, {"progress", 1}, {"status", 0}}))
+      << "one of them is of quality 2";
+  Own(1061103);
+  ASSERT_EQ(Ask(kHeartbeat), 0);
+  EXPECT_THAT(Pushes(kAchievementPush), ElementsAre(Json{{"id", 301}, {"progress", 2}, {"status", 1}}));
+  ASSERT_EQ(Ask(kClaimAchievement, {{"typeId", 3}}), 0);
+  EXPECT_EQ(Reply()["achieve"]["status"], 2);
 }
 
 }  // namespace
