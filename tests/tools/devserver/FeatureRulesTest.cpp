@@ -54,6 +54,12 @@ TEST_F(FeatureRulesTest, TheLoginBringsWhatEachModelReads) {
   EXPECT_EQ(login["shopChests"].size(), 3u);
 }
 
+TEST_F(FeatureRulesTest, WithoutTheServersActivitiesNoneRuns) {
+  Begin();
+  ASSERT_EQ(Ask(841), 0);
+  EXPECT_EQ(client->LastData(), Json::parse(R"({"alist":[]})"));
+}
+
 TEST_F(FeatureRulesTest, ARevivesByCoinSpendsOneAndAnAdRevivesForNothing) {
   Begin();
   // The game has saved the starter goods' push, and has two revive coins.
