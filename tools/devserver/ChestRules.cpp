@@ -154,7 +154,6 @@ Answer OpenChest(Call& call) {
       items.push_back({{"itemId", draw.id}, {"itemCount", draw.amount}});
     }
   }
-  call.account.state["chestsOpened"] = opened + drawn.size();
   chest["guaranteeCount"] = counts["guaranteeCount"];
   chest["guaranteeBigCount"] = counts["guaranteeBigCount"];
   if (call.body.at("free").get<int>() == 1) {
@@ -164,6 +163,8 @@ Answer OpenChest(Call& call) {
       .data = {{"reward", {{"items", items}, {"userEquips", pieces}}},
                {"shopChest",
                 {{"guaranteeCount", chest["guaranteeCount"]}, {"guaranteeBigCount", chest["guaranteeBigCount"]}}}}};
+  // Last: a new member of the state moves the others, the chest's record among them.
+  call.account.state["chestsOpened"] = opened + drawn.size();
   goods.Settle(answer.before);
   return answer;
 }

@@ -107,11 +107,21 @@ void GameRules::Respond(Client& client, int requestId, const std::string& sequen
     answer.status = kUnknownRequest;
   } else {
     const PlayerProfile profile = PlayerProfile::Read(_profile, account->gameUid);
-    Call call{.account = *account, .profile = profile, .tables = _tables, .body = body, .now = Now()};
+    Call call{.account = *account,
+              .profile = profile,
+              .tables = _tables,
+              .body = body,
+              .now = Now(),
+              .serverContent = &_serverContent};
     // A request that breaks off half way, on a bad body or a table fault, changes nothing.
     const Json state = account->state;
     try {
       answer = handler->second(call);
+      if (answer.status == 0) {
+        for (const Observer& observer : _observers) {
+          observer(requestId, call, answer);
+        }
+      }
     } catch (const std::exception& error) {
       fmt::print(stderr, "velmarsk-devserver: request {} is refused: {}\n", requestId, error.what());
       account->state = state;

@@ -54,6 +54,8 @@ struct Call {
   const Json& body;
   /// The server's clock, in Unix seconds.
   int64_t now = 0;
+  /// What the server runs beyond the game's tables (GameRules::ServerContent); none for an empty object.
+  const Json* serverContent = nullptr;
 
   int64_t Today() const { return DayOf(now); }
 };
@@ -61,6 +63,9 @@ struct Call {
 using Handler = std::function<Answer(Call&)>;
 /// Adds a feature's members to the login's data.
 using LoginPart = std::function<void(Call&, Json& data)>;
+/// Sees each request that its handler has accepted, with the answer that is about to go out: what counts the player's
+/// play adds its pushes there.
+using Observer = std::function<void(int requestId, Call&, Answer&)>;
 
 /// The game server's side of the protocol: reads requests, answers them from the tables and the accounts, and does what
 /// a scenario asks through the controls. A request that is sent again, with the same sequence number in the same run of
@@ -86,6 +91,11 @@ class GameRules {
   /// Each feature adds what the login brings of it.
   void AddLoginPart(LoginPart part) { _loginParts.push_back(std::move(part)); }
   const std::vector<LoginPart>& LoginParts() const { return _loginParts; }
+  void Observe(Observer observer) { _observers.push_back(std::move(observer)); }
+  /// What this server runs beyond the game's tables: {"activities": [...]}, read from Server/Activities.json of the
+  /// content pack; none when the pack has no such file.
+  void SetServerContent(Json content) { _serverContent = std::move(content); }
+  const Json& ServerContent() const { return _serverContent; }
   /// Unix seconds, moved by the "clock" control.
   int64_t Now() const;
 
@@ -129,6 +139,8 @@ class GameRules {
   std::map<int, std::map<int, Handler>> _typedHandlers;
   std::vector<std::string> _gameUrls;
   std::vector<LoginPart> _loginParts;
+  std::vector<Observer> _observers;
+  Json _serverContent = Json::object();
 
   std::vector<std::weak_ptr<Client>> _clients;
   std::map<std::string, Run> _runs;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Base/Parse.h"
+#include "devserver/ActivityRules.h"
 #include "devserver/BattleRules.h"
 #include "devserver/ChestRules.h"
 #include "devserver/DailyAds.h"
@@ -15,9 +16,12 @@
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
 #include "devserver/LobbyRules.h"
+#include "devserver/MailRules.h"
 #include "devserver/PayRules.h"
-#include "devserver/ProgressRules.h"
+#include "devserver/Play.h"
+#include "devserver/RankRules.h"
 #include "devserver/StoreRules.h"
+#include "devserver/TaskRules.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -88,6 +92,8 @@ Answer LogIn(Call& call, const GameRules& rules) {
   if (!state.contains("pushedItems")) {
     state["pushedItems"] = Json::object();
   }
+  // The goals look at the pieces owned while they hold their own records.
+  Equipment::Pieces(account);
   // The first account stands for the player who has been playing offline, whose registration is long past.
   const bool isRegister = account.isFresh && account.gameUid != Accounts::kFirstUid;
   const PlayerProfile& profile = call.profile;
@@ -147,11 +153,15 @@ void AddAllRules(GameRules& rules) {
   AddLoginRules(rules);
   AddLobbyRules(rules);
   AddStoreRules(rules);
-  AddProgressRules(rules);
+  AddTaskRules(rules);
+  AddActivityRules(rules);
+  AddMailRules(rules);
+  AddRankRules(rules);
   AddBattleRules(rules);
   AddChestRules(rules);
   AddPayRules(rules);
   AddEquipRules(rules);
+  AddPlayRules(rules);
 }
 
 }  // namespace velmarsk::devserver

@@ -1,5 +1,6 @@
 #include "DevServerTest.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -57,7 +58,9 @@ std::vector<std::string> FakeClient::Take() {
 }
 
 Json FakeClient::LastData() const {
-  const std::string text = sent.back()["d"].get<std::string>();
+  // The pushes of what the play moved may follow the reply.
+  const auto reply = std::find_if(sent.rbegin(), sent.rend(), [](const Json& packet) { return packet.contains("s"); });
+  const std::string text = (reply == sent.rend() ? sent.back() : *reply)["d"].get<std::string>();
   return text.empty() ? Json() : Json::parse(text);
 }
 

@@ -23,7 +23,7 @@ class FakeClient : public Client {
 
   /// What has come since the last call, each as its id and status: "1 s0", or "10402" for a push.
   std::vector<std::string> Take();
-  /// The data of the last packet, parsed.
+  /// The data of the last reply, parsed; of the last push when no reply has come.
   Json LastData() const;
 
   std::vector<Json> sent;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "DevServerTest.h"
 
 namespace velmarsk::devserver {
@@ -17,7 +19,10 @@ class FeatureRulesTest : public DevServerTest {
 
   int Ask(int id, Json body = Json::object()) {
     Request(*client, id, ++sequence, std::move(body));
-    return client->sent.back()["s"].get<int>();
+    // Pushes of what the play moved may follow the reply.
+    const auto reply = std::find_if(client->sent.rbegin(), client->sent.rend(),
+                                    [](const Json& packet) { return packet.contains("s"); });
+    return (*reply)["s"].get<int>();
   }
 
   /// The counts that the last item push sets, as "id:amount".
@@ -49,21 +54,10 @@ TEST_F(FeatureRulesTest, TheLoginBringsWhatEachModelReads) {
   EXPECT_EQ(login["shopChests"].size(), 3u);
 }
 
-TEST_F(FeatureRulesTest, ANewAccountHasAMailOfEachKind) {
+TEST_F(FeatureRulesTest, WithoutTheServersActivitiesNoneRuns) {
   Begin();
-  ASSERT_EQ(Ask(921, {{"mailType", 1}}), 0);
-  const Json common = client->LastData();
-  ASSERT_EQ(common["mails"].size(), 1u);
-  EXPECT_EQ(common["mails"][0]["rewardId"], 1019001);
-  ASSERT_EQ(Ask(921, {{"mailType", 2}}), 0);
-  EXPECT_EQ(client->LastData()["count"], 1);
-}
-
-TEST_F(FeatureRulesTest, TheRankBoardHasNoOneOnIt) {
-  Begin();
-  EXPECT_EQ(login["userServerRanks"], Json::array());
-  ASSERT_EQ(Ask(1707, {{"type", 1}}), 0);
-  EXPECT_EQ(client->LastData()["ranks"], Json::array());
+  ASSERT_EQ(Ask(841), 0);
+  EXPECT_EQ(client->LastData(), Json::parse(R"({"alist":[]})"));
 }
 
 TEST_F(FeatureRulesTest, ARevivesByCoinSpendsOneAndAnAdRevivesForNothing) {

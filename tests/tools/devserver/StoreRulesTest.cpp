@@ -68,7 +68,14 @@ TEST_F(StoreRulesTest, TheDailyGiftIsFreeTwiceThenForThreeAdsAndAgainTomorrow) {
     }
     ExpectRefused(kFreeGift, {{"type", type}}, "the day's gifts are taken");
   }
-  const Json ads = LogInAgain()["advertisements"];
+  Json ads = Json::array();
+  const Json all = LogInAgain()["advertisements"];
+  // Besides the second rewards of sign-in and task chests.
+  for (const Json& record : all) {
+    if (record["type"] == 1 || record["type"] == 2) {
+      ads.push_back(record);
+    }
+  }
   ASSERT_EQ(ads.size(), 2u);
   EXPECT_EQ(ads[0]["type"], 1);
   EXPECT_EQ(ads[0]["frequency"], 2);

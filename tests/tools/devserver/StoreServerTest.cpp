@@ -1,10 +1,20 @@
 #include "StoreServerTest.h"
 
+#include <algorithm>
+
+#include "Engine/Base/Error.h"
 #include "devserver/Equipment.h"
 
 namespace velmarsk::devserver {
 
-StoreServerTest::StoreServerTest() : DevServerTest(FixtureTables("store-server")) {
+StoreServerTest::StoreServerTest() : StoreServerTest("store-server") {}
+
+StoreServerTest::StoreServerTest(const std::string& fixture) : DevServerTest(FixtureTables(fixture)) {
+  const std::filesystem::path content =
+      std::filesystem::path(TESTS_FOLDER) / "fixtures" / fixture / "Server" / "Activities.json";
+  if (std::filesystem::exists(content)) {
+    rules.SetServerContent(Json::parse(ReadFile(content)));
+  }
   client = Connect();
   LogIn(*client, sequence);
   login = Json::parse(client->sent.front()["d"].get<std::string>());
@@ -20,7 +30,16 @@ int StoreServerTest::Ask(int id, Json body) {
   lastId = id;
   lastBody = body;
   Request(*client, id, ++sequence, std::move(body));
-  return client->sent.back()["s"].get<int>();
+  return ReplyPacket()["s"].get<int>();
+}
+
+const Json& StoreServerTest::ReplyPacket() const {
+  // Pushes may follow the reply.
+  const auto reply = std::ranges::find_if(client->sent, [](const Json& packet) { return packet.contains("s"); });
+  if (reply == client->sent.end()) {
+    throw Error("no reply has come");
+  }
+  return *reply;
 }
 
 void StoreServerTest::AskAgain() {
@@ -29,7 +48,8 @@ void StoreServerTest::AskAgain() {
 }
 
 Json StoreServerTest::Reply() const {
-  return client->LastData();
+  const std::string text = ReplyPacket()["d"].get<std::string>();
+  return text.empty() ? Json() : Json::parse(text);
 }
 
 std::vector<Json> StoreServerTest::Pushes(int id) const {

@@ -12,6 +12,8 @@ namespace velmarsk::devserver {
 class StoreServerTest : public DevServerTest {
  protected:
   StoreServerTest();
+  /// On the tables of another fixture, and the server content of its Server/Activities.json when it has one.
+  explicit StoreServerTest(const std::string& fixture);
 
   /// Sends a request and gives its reply's status; what was sent before is forgotten.
   int Ask(int id, Json body = Json::object());
@@ -19,6 +21,8 @@ class StoreServerTest : public DevServerTest {
   void AskAgain();
   /// The data of the last reply.
   Json Reply() const;
+  /// The last request's reply packet.
+  const Json& ReplyPacket() const;
   /// The data of each push of that id since the last request.
   std::vector<Json> Pushes(int id) const;
   /// The counts that the item pushes since the last request set, as "id:amount".

@@ -1,0 +1,131 @@
+#include "devserver/MailRules.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Data/Tables.h"
+#include "devserver/GameRules.h"
+#include "devserver/Goods.h"
+
+namespace velmarsk::devserver {
+namespace {
+
+constexpr int kMails = 921;
+constexpr int kDeleteMails = 922;
+constexpr int kClaimMails = 926;
+constexpr int kRead = 1;
+constexpr int kClaimed = 1;
+constexpr int kRefused = GameRules::kRefused;
+
+/// The account's mails, the table's mails the first time.
+Json& Mails(Call& call) {
+  Json& mails = call.account.state["mails"];
+  if (!mails.is_array()) {
+    mails = Json::array();
+    for (const cfg::Mail& row : call.tables.TBMail.DataList()) {
+      mails.push_back({{"id", fmt::format("mail-{}", row.Id)},
+                       {"mailType", row.Type},
+                       {"xmlId", row.Id},
+                       {"sendTime", call.now},
+                       {"status", 0},
+                       {"rewardId", row.Reward},
+                       {"rewardStatus", 0}});
+    }
+  }
+  return mails;
+}
+
+/// The positions of the mails that the body's "mailIds" name; none when one is not there or is named twice.
+std::optional<std::vector<size_t>> Named(Call& call) {
+  const Json& mails = Mails(call);
+  std::vector<size_t> named;
+  std::set<std::string> seen;
+  for (const Json& id : call.body.at("mailIds")) {
+    const auto found = std::ranges::find_if(mails, [&](const Json& mail) { return mail["id"] == id; });
+    if (found == mails.end() || !seen.insert(id.get<std::string>()).second) {
+      return std::nullopt;
+    }
+    named.push_back(static_cast<size_t>(found - mails.begin()));
+  }
+  if (named.empty()) {
+    return std::nullopt;
+  }
+  return named;
+}
+
+bool HasExpired(const Call& call, const Json& mail) {
+  const cfg::Mail* row = call.tables.TBMail.GetOrDefault(mail["xmlId"].get<int>());
+  return row && row->Time > 0 && call.now >= mail["sendTime"].get<int64_t>() + int64_t{row->Time} * 3600;
+}
+
+Answer List(Call& call) {
+  const int type = call.body.at("mailType").get<int>();
+  Json mails = Json::array();
+  for (const Json& mail : Mails(call)) {
+    if (mail["mailType"] == type) {
+      mails.push_back(mail);
+    }
+  }
+  const auto count = mails.size();
+  return {.data = {{"mails", std::move(mails)}, {"mailType", type}, {"count", count}}};
+}
+
+/// Only read mails whose attachment is claimed, or that have none.
+Answer Delete(Call& call) {
+  const std::optional<std::vector<size_t>> named = Named(call);
+  Json& mails = Mails(call);
+  const auto isDeletable = [&](size_t at) {
+    const Json& mail = mails[at];
+    return mail["status"] == kRead && (mail["rewardId"] == 0 || mail["rewardStatus"] == kClaimed);
+  };
+  if (!named || !std::ranges::all_of(*named, isDeletable)) {
+    return {.status = kRefused};
+  }
+  const Json ids = call.body.at("mailIds");
+  std::erase_if(mails.get_ref<Json::array_t&>(),
+                [&](const Json& mail) { return std::ranges::find(ids, mail["id"]) != ids.end(); });
+  return {.data = {{"mailIds", ids}}};
+}
+
+/// The attachments of mails not yet claimed nor expired, all at once; claiming marks a mail read.
+Answer Claim(Call& call) {
+  const std::optional<std::vector<size_t>> named = Named(call);
+  Json& mails = Mails(call);
+  const auto isClaimable = [&](size_t at) {
+    const Json& mail = mails[at];
+    return mail["rewardId"] != 0 && mail["rewardStatus"] != kClaimed && !HasExpired(call, mail);
+  };
+  if (!named || !std::ranges::all_of(*named, isClaimable)) {
+    return {.status = kRefused};
+  }
+  std::vector<int> rewards;
+  for (const size_t at : *named) {
+    mails[at]["status"] = kRead;
+    mails[at]["rewardStatus"] = kClaimed;
+    rewards.push_back(mails[at]["rewardId"].get<int>());
+  }
+  // After the mails change: a piece of equipment adds to the account's state.
+  Goods goods(call);
+  for (const int rewardId : rewards) {
+    goods.AddReward(rewardId);
+  }
+  Answer answer{.data = {{"rewardResult", goods.Reward()}}};
+  goods.Settle(answer.before);
+  return answer;
+}
+
+}  // namespace
+
+void AddMailRules(GameRules& rules) {
+  // The mailbox is made with the account, so that a refused request changes nothing.
+  rules.AddLoginPart([](Call& call, Json&) { Mails(call); });
+  rules.Handle(kMails, List);
+  rules.Handle(kDeleteMails, Delete);
+  rules.Handle(kClaimMails, Claim);
+}
+
+}  // namespace velmarsk::devserver
