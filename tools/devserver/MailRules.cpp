@@ -21,7 +21,8 @@ constexpr int kRead = 1;
 constexpr int kClaimed = 1;
 constexpr int kRefused = GameRules::kRefused;
 
-/// The account's mails, the table's mails the first time.
+/// The account's mails, the table's mails the first time. Nothing tells the server that a mail was opened, so one with
+/// nothing to claim counts as read from the start, and can be deleted once seen.
 Json& Mails(Call& call) {
   Json& mails = call.account.state["mails"];
   if (!mails.is_array()) {
@@ -31,7 +32,7 @@ Json& Mails(Call& call) {
                        {"mailType", row.Type},
                        {"xmlId", row.Id},
                        {"sendTime", call.now},
-                       {"status", 0},
+                       {"status", row.Reward == 0 ? kRead : 0},
                        {"rewardId", row.Reward},
                        {"rewardStatus", 0}});
     }

@@ -84,7 +84,7 @@ TEST_F(MailRankRulesTest, AClaimGrantsTheAttachmentsOnceAndMarksThemRead) {
 
 TEST_F(MailRankRulesTest, OnlyReadMailsWithNothingLeftToClaimAreDeleted) {
   ExpectRefused(kDeleteMails, MailIds({"mail-1"}), "unread, its attachment waiting");
-  ExpectRefused(kDeleteMails, MailIds({"mail-3"}), "never read");
+  ASSERT_EQ(Ask(kDeleteMails, MailIds({"mail-3"})), 0) << "nothing to claim: read from the start";
   ASSERT_EQ(Ask(kClaimMails, MailIds({"mail-1"})), 0);
   ExpectRefused(kDeleteMails, MailIds({"mail-1", "mail-2"}), "mail 2 is not claimed");
   ASSERT_EQ(Ask(kDeleteMails, MailIds({"mail-1"})), 0);
