@@ -151,11 +151,12 @@ void ActivityDataController::OnTaskClaimed(int taskId) {
   if (!ActivityTask) {
     return;
   }
-  // A task that two days list is one task: its points count once.
+  // A task that two days list is one task: its points count once. The server's push of the task may have marked it
+  // claimed already; the points come with the reply all the same.
   std::optional<int> points;
   for (auto& [day, tasks] : *ActivityTask) {
     for (TaskData& task : tasks) {
-      if (task.ID == taskId && task.State != TaskState::CLAIMED) {
+      if (task.ID == taskId) {
         task.State = TaskState::CLAIMED;
         points = task.Point;
       }

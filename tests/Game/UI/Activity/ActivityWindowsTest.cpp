@@ -252,11 +252,13 @@ TEST_F(ActivityWindowsTest, ATaskClaimSendsOneRequestAndOnlyAGrantClaimsTheTaskT
               ElementsAre(ChestState::Claimed, ChestState::Claim, ChestState::Normal, ChestState::Normal));
   EXPECT_EQ(TextOf(window.Chests->_pointText), "50");
 
-  // Day 1's task is claimed while the row has gone on to show day 3 again: the row keeps its look.
+  // Day 1's task is claimed while the row has gone on to show day 3 again: the row keeps its look. The server's push
+  // of the claimed task comes before the reply, whose points still count.
   window.Toggles[0]->SetOn(true);
   ItemTaskBase& first = Row(window, 11);
   first.OnClickClaim();
   window.Toggles[2]->SetOn(true);
+  Push(ResponseId::ATARGET_CHANGE, {{"aid", 1002}, {"tid", 11}, {"num", 4}, {"state", 2}});
   Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(100));
   EXPECT_EQ(first.ID, 32);
   EXPECT_EQ(first.State(), TaskState::UNFINISH);
