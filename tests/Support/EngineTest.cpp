@@ -3,8 +3,10 @@
 #include "Data/Schema.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Template.h"
 #include "Entry/GameApplication.h"
+#include "drive/Screen.h"
 #include "tables/TableCompiler.h"
 
 namespace velmarsk {
@@ -57,6 +59,14 @@ Ref<GameObject> EngineTest::Spawn(std::string_view xml, Ref<GameObject> parent) 
 
 std::vector<std::string> EngineTest::TakeErrors() {
   return std::exchange(_errors, {});
+}
+
+void EngineTest::Tap(std::string_view path) {
+  Input::SendPointerMove(Screen::PointToPress(path));
+  for (const bool isDown : {true, false}) {
+    Input::SendPointerButton(isDown);
+    RunFrames();
+  }
 }
 
 }  // namespace velmarsk

@@ -59,6 +59,8 @@ class EngineTest : public ::testing::Test, public Tracked {
   void AddTable(const std::string& name, std::string_view text);
   /// Instantiates a template given as text.
   Ref<GameObject> Spawn(std::string_view xml, Ref<GameObject> parent = {});
+  /// Presses and lets go of the one visible object at the end of this path of names, a frame each, as a finger does.
+  void Tap(std::string_view path);
 
   /// The errors logged since the last call.
   std::vector<std::string> TakeErrors();

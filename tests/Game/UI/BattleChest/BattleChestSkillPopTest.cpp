@@ -44,14 +44,6 @@ class BattleChestSkillPopTest : public BattleFixture {
     return view ? view->UILogic<BattleChestSkillPop>() : nullptr;
   }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   static std::vector<Ref<RewardItem>> Rows(BattleChestSkillPop& chest) {
     return chest.View().Content->GetComponentsInChildren<RewardItem>();
   }

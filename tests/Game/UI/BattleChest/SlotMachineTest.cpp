@@ -35,14 +35,6 @@ class SlotMachineTest : public BattleFixture {
     return Scene::Instance().FindComponent<SlotMachineBase>();
   }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   /// Every reel stops on icon 0.
   static void RigForThreeCoins(SlotMachineBase& machine) {
     machine.Weight = {1, 0, 0, 0, 0, 0};

@@ -66,14 +66,6 @@ class BattleMainTest : public BattleFixture {
   static float RightOffset() { return View().rangeIndicator->GetRect().OffsetMax().x; }
 
   /// Through the pointer and the hit test.
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   /// Asks for the faster speed, agrees to the ad and watches it to its end, but for the last tap.
   static Ref<CommonGameSpeed> AskForTheFasterSpeed(BattleMainTest& test) {
     const Ref<CommonGameSpeed> speed =

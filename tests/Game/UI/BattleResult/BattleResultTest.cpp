@@ -54,14 +54,6 @@ class BattleResultTest : public BattleFixture {
   static bool IsVisible(std::string_view path) { return !Screen::VisibleAt(path).empty(); }
   static std::optional<int> Stored(std::string_view key) { return LocalStorage::GetStorage<int>(key, kPerUser); }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   void ShowResult(bool isWin) {
     Fight().PauseFight();
     Windows().OpenUI(UIDataInfo::BattleCleared, {isWin});

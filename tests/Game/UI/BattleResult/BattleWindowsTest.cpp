@@ -41,14 +41,6 @@ class BattleWindowsTest : public BattleFixture {
   static std::string TextAt(std::string_view path) { return Screen::TextOf(*Screen::Single(path)); }
   static bool IsVisible(std::string_view path) { return !Screen::VisibleAt(path).empty(); }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   void Open(const UIDataInfo& window, Arguments para = {}) {
     Windows().OpenUI(window, std::move(para));
     RunFrames(4);

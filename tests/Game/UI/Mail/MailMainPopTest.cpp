@@ -52,14 +52,6 @@ class MailMainPopTest : public GameServerTest {
     TakeRequests();
   }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   /// Through the lobby's menu, as a player opens it.
   MailMainPopBase& Open() {
     Tap("ButtonMenu");

@@ -64,14 +64,6 @@ class PlayerRankTest : public GameServerTest {
 
   static Json Reached(int id, std::string_view name) { return {{"specId", id}, {"playerInfo", Player(name)}}; }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   PlayerRankUiBase& Open() {
     Tap("ButtonRank");
     RunSeconds(0.6f);

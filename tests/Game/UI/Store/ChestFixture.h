@@ -119,14 +119,6 @@ class ChestFixture : public GameServerTest {
     RunFrames(5);
   }
 
-  void Tap(std::string_view path) {
-    Input::SendPointerMove(Screen::PointToPress(path));
-    for (const bool isDown : {true, false}) {
-      Input::SendPointerButton(isDown);
-      RunFrames();
-    }
-  }
-
   static void Shoot(const std::string& fileName) { TakeScreenshot().SavePng(fileName); }
 };
 
