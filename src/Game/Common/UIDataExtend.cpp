@@ -38,6 +38,7 @@ void UIDataExtend::Init() {
   RegisterChestViews();
   RegisterStoreViews();
   RegisterPayViews();
+  RegisterTaskViews();
 }
 
 }  // namespace velmarsk

@@ -52,5 +52,6 @@ void RegisterEquipViews();
 void RegisterChestViews();  // Store: the chest cells, the top chest, the opening window and the odds window
 void RegisterStoreViews();  // Store: the store page, its sections and cells
 void RegisterPayViews();    // Pay: the first-purchase gift
+void RegisterTaskViews();   // Task: the task window, its chest bar, the sign-in board and the achievements
 
 }  // namespace velmarsk

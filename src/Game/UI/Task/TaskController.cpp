@@ -67,6 +67,11 @@ TDailyWeeklyData ReadPeriod(const Json& period) {
   return data;
 }
 
+/// A refusal may still carry a body, and that is no news: the claim did not happen.
+bool IsAccepted(const ISocketPack& pack) {
+  return pack.s.value_or(0) == 0;
+}
+
 void AnnounceRedDots() {
   EventCenter::Instance().Emit(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT);
 }
@@ -129,6 +134,7 @@ void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, co
   WeeklyTasks = std::move(weeklyTasks);
   DailyTaskRedDot = CountClaimable(DailyTasks, &TaskCellData::TaskState);
   WeeklyTaskRedDot = CountClaimable(WeeklyTasks, &TaskCellData::TaskState);
+  _isLoaded = true;
   AnnounceRedDots();
 }
 
@@ -253,6 +259,9 @@ void TaskController::GetDailyWeeklyReward(int taskId) {
 
 void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
   // The task's reward is its points, which come as the period's new accumulate. There is no window to show.
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto quest = JsonTool::ReadMember<TQuestElement>(body, "quest")) {
     UpdateDailyWeeklyData({*quest});
@@ -270,7 +279,7 @@ void TaskController::GetSignChestReward(int chestId) {
 
 void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId) {
   const Json body = pack.Data();
-  if (body.is_null()) {
+  if (!IsAccepted(pack) || body.is_null()) {
     return;
   }
   // A chest does not change the days, so their red dot is left as it is.
@@ -287,6 +296,9 @@ void TaskController::GetDailyWeeklyChest(int chestId) {
 }
 
 void TaskController::OnDailyWeeklyChestReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto accumulate = JsonTool::ReadMember<TAccumulate>(body, "accumulate")) {
     UpdateDailyWeeklyChest(*accumulate);
@@ -306,11 +318,84 @@ void TaskController::GetFreeGift(int type, int key) {
 }
 
 void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto record = JsonTool::ReadMember<TAdvertisement>(body, "advertisement")) {
     UserManager::Instance().UpdateAdvertisement(*record);
   }
   ShowReward(body);
+}
+
+void TaskController::SignInDay(int day, Action done, Action failed) {
+  NetManager::Instance().Send(RequestId::SEVEN_DAYS_SIGN, {{"specId", day}},
+                              {this, [this, done = std::move(done), failed = std::move(failed)](
+                                         const ISocketPack& pack) { OnSignInDayReply(pack, done, failed); }});
+}
+
+void TaskController::OnSignInDayReply(const ISocketPack& pack, const Action& done, const Action& failed) {
+  std::optional<TSignIn> signIn;
+  if (IsAccepted(pack)) {
+    Guard("the sign-in reply", [&] { signIn = JsonTool::ReadMember<TSignIn>(pack.Data(), "signIn"); });
+  }
+  if (!signIn) {
+    failed();
+    return;
+  }
+  SetSignIn(std::move(*signIn));
+  ShowReward(pack.Data());
+  done();
+  EventCenter::Instance().Emit(EventId::DAILY_SIGN_REFRESH);
+}
+
+void TaskController::GetAchievementReward(int typeId, ActionOf<const TAchieve&> done) {
+  NetManager::Instance().Send(RequestId::Achievement_Reward, {{"typeId", typeId}},
+                              {this, [this, typeId, done = std::move(done)](const ISocketPack& pack) {
+                                 OnAchievementReply(pack, typeId, done);
+                               }});
+}
+
+void TaskController::OnAchievementReply(const ISocketPack& pack, int typeId, const ActionOf<const TAchieve&>& done) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
+  Guard("the achievement reply", [&] {
+    const Json body = pack.Data();
+    auto step = JsonTool::Read<TAchieve>(JsonTool::Member(body, "achieve"));
+    step.type = typeId;
+    // The record of the type, whichever step it stands at.
+    const auto old = std::ranges::find(Achieves, typeId, [](const auto& entry) { return entry.second.type; });
+    if (old == Achieves.end()) {
+      throw Error("the player has no achievement of type {}", typeId);
+    }
+    const TAchieve* record = UpdateAchieve(old->first, step);
+    AnnounceRedDots();
+    ShowReward(body);
+    done(*record);
+  });
+}
+
+TAchieve* TaskController::UpdateAchieve(int oldId, const TAchieve& update) {
+  TAchieve* record = Achieves.Find(oldId);
+  if (!record) {
+    return nullptr;
+  }
+  record->progress = update.progress;
+  record->status = update.status;
+  if (update.id != oldId && !Achieves.contains(update.id)) {
+    TAchieve moved = *record;
+    moved.id = update.id;
+    Achieves.erase(oldId);
+    return &(Achieves[update.id] = moved);
+  }
+  record->id = update.id;
+  return record;
+}
+
+int TaskController::AchievementsToClaim() const {
+  return static_cast<int>(std::ranges::count_if(
+      Achieves, [](const auto& entry) { return entry.second.status == static_cast<int>(TaskState::UNCLAIMED); }));
 }
 
 }  // namespace velmarsk
