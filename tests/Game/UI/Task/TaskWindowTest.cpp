@@ -13,6 +13,7 @@
 #include "Game/UI/Task/ItemSignDayBase.h"
 #include "Game/UI/Task/TaskAchievementBase.h"
 #include "Game/UI/Task/TaskController.h"
+#include "Game/UI/Task/TaskFill.h"
 #include "Game/UI/Task/TaskListDailyBase.h"
 #include "Game/UI/Task/TaskMainPop.h"
 #include "Game/UI/Task/TaskSignBase.h"
@@ -397,6 +398,17 @@ TEST_F(TaskWindowTest, GoLeadsWhereTheTaskSays) {
   RunFrames(3);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::TaskMainPop));
   EXPECT_TRUE(Shows("MainUI/TalentPage"));
+}
+
+TEST(TaskFillTest, ABarFillsByItsShareAtMostWholeAndNothingOfATargetOfNone) {
+  const struct {
+    int done;
+    int target;
+    float fill;
+  } cases[] = {{13, 22, 13.0f / 22}, {30, 22, 1}, {0, 22, 0}, {5, 0, 0}, {-3, 10, 0}};
+  for (const auto& one : cases) {
+    EXPECT_FLOAT_EQ(TaskFill(one.done, one.target), one.fill) << one.done << " of " << one.target;
+  }
 }
 
 }  // namespace
