@@ -1,6 +1,7 @@
 #include "Core/Event/EventCenter.h"
 #include "Core/Net/NetManager.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
@@ -208,6 +209,7 @@ TEST_F(TaskWindowTest, TheSignInBoardShowsTheCycleAndClaimsADayOnlyOnAnAcceptedR
   EXPECT_TRUE(Day(2)._claimedBG->IsActiveSelf());
   EXPECT_FALSE(Day(2).Glow->IsActiveSelf());
   EXPECT_FALSE(RedDotManager::Instance().GetKeyState("SignDay2"));
+  EXPECT_TRUE(Day(2).Items[0]->CanClick()) << "its cells show their items again";
 }
 
 TEST_F(TaskWindowTest, AClaimedDayIsDoubledByAnAdAndANewCycleClearsTheOldLooks) {
@@ -398,6 +400,18 @@ TEST_F(TaskWindowTest, GoLeadsWhereTheTaskSays) {
   RunFrames(3);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::TaskMainPop));
   EXPECT_TRUE(Shows("MainUI/TalentPage"));
+}
+
+TEST_F(TaskWindowTest, TheCountdownGoesOnAfterTheLobbyWasHiddenForABattle) {
+  Open();
+  EXPECT_EQ(TextOf("Panel/Countdown"), "New day in 01h 46m");
+  const Ref<GameObject> window = Window().Object();
+  window->SetActive(false);
+  RunFrames();
+  window->SetActive(true);
+  Clock::Shift(3600 * 1000);
+  RunSeconds(1.1f);
+  EXPECT_THAT(TextOf("Panel/Countdown"), HasSubstr("New day in 46m"));
 }
 
 TEST(TaskFillTest, ABarFillsByItsShareAtMostWholeAndNothingOfATargetOfNone) {
