@@ -23,6 +23,8 @@ constexpr int kDailyChestRow = 1;
 constexpr int kWeeklyChestRow = 2;
 constexpr int kDaily = 1;
 constexpr int kWeekly = 2;
+/// Tells the ad records' keys of the two types apart among the claims waiting for their replies.
+constexpr int kFreeGiftKeys = 100000;
 /// The member of "residentQuest" that holds the daily tasks; any other holds the weekly ones.
 constexpr std::string_view kDailyQuestMember = "1";
 
@@ -135,6 +137,8 @@ void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, co
   DailyTaskRedDot = CountClaimable(DailyTasks, &TaskCellData::TaskState);
   WeeklyTaskRedDot = CountClaimable(WeeklyTasks, &TaskCellData::TaskState);
   _isLoaded = true;
+  // Another player's claims never get their replies.
+  _pending.clear();
   AnnounceRedDots();
 }
 
@@ -252,9 +256,21 @@ void TaskController::UpdateDailyWeeklyChest(const TAccumulate& accumulate) {
   AnnounceRedDots();
 }
 
+void TaskController::SendClaim(RequestId id, int key, Json body, std::function<void(const ISocketPack&)> onReply) {
+  const std::pair claim(static_cast<int>(id), key);
+  if (!_pending.insert(claim).second) {
+    return;
+  }
+  NetManager::Instance().Send(id, std::move(body),
+                              {this, [this, claim, onReply = std::move(onReply)](const ISocketPack& pack) {
+                                 _pending.erase(claim);
+                                 onReply(pack);
+                               }});
+}
+
 void TaskController::GetDailyWeeklyReward(int taskId) {
-  NetManager::Instance().Send(RequestId::DAILY_WEEKLY_TASK, {{"specId", taskId}},
-                              {this, &TaskController::OnDailyWeeklyRewardReply});
+  SendClaim(RequestId::DAILY_WEEKLY_TASK, taskId, {{"specId", taskId}},
+            [this](const ISocketPack& pack) { OnDailyWeeklyRewardReply(pack); });
 }
 
 void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
@@ -272,9 +288,8 @@ void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
 }
 
 void TaskController::GetSignChestReward(int chestId) {
-  NetManager::Instance().Send(
-      RequestId::SEVEN_DAYS_SIGN, {{"specId", chestId}},
-      {this, [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); }});
+  SendClaim(RequestId::SEVEN_DAYS_SIGN, chestId, {{"specId", chestId}},
+            [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); });
 }
 
 void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId) {
@@ -291,8 +306,8 @@ void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId
 }
 
 void TaskController::GetDailyWeeklyChest(int chestId) {
-  NetManager::Instance().Send(RequestId::DAILY_WEEKLY_CHEST, {{"specId", chestId}},
-                              {this, &TaskController::OnDailyWeeklyChestReply});
+  SendClaim(RequestId::DAILY_WEEKLY_CHEST, chestId, {{"specId", chestId}},
+            [this](const ISocketPack& pack) { OnDailyWeeklyChestReply(pack); });
 }
 
 void TaskController::OnDailyWeeklyChestReply(const ISocketPack& pack) {
@@ -313,8 +328,8 @@ bool TaskController::IsCanGetFreeGift(int type, int key) {
 }
 
 void TaskController::GetFreeGift(int type, int key) {
-  NetManager::Instance().Send(RequestId::FREE_GIFT, {{"type", type}, {"specId", key}},
-                              {this, &TaskController::OnFreeGiftReply});
+  SendClaim(RequestId::FREE_GIFT, type * kFreeGiftKeys + key, {{"type", type}, {"specId", key}},
+            [this](const ISocketPack& pack) { OnFreeGiftReply(pack); });
 }
 
 void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
@@ -329,9 +344,10 @@ void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
 }
 
 void TaskController::SignInDay(int day, Action done, Action failed) {
-  NetManager::Instance().Send(RequestId::SEVEN_DAYS_SIGN, {{"specId", day}},
-                              {this, [this, done = std::move(done), failed = std::move(failed)](
-                                         const ISocketPack& pack) { OnSignInDayReply(pack, done, failed); }});
+  SendClaim(RequestId::SEVEN_DAYS_SIGN, day, {{"specId", day}},
+            [this, done = std::move(done), failed = std::move(failed)](const ISocketPack& pack) {
+              OnSignInDayReply(pack, done, failed);
+            });
 }
 
 void TaskController::OnSignInDayReply(const ISocketPack& pack, const Action& done, const Action& failed) {
@@ -350,10 +366,9 @@ void TaskController::OnSignInDayReply(const ISocketPack& pack, const Action& don
 }
 
 void TaskController::GetAchievementReward(int typeId, ActionOf<const TAchieve&> done) {
-  NetManager::Instance().Send(RequestId::Achievement_Reward, {{"typeId", typeId}},
-                              {this, [this, typeId, done = std::move(done)](const ISocketPack& pack) {
-                                 OnAchievementReply(pack, typeId, done);
-                               }});
+  SendClaim(
+      RequestId::Achievement_Reward, typeId, {{"typeId", typeId}},
+      [this, typeId, done = std::move(done)](const ISocketPack& pack) { OnAchievementReply(pack, typeId, done); });
 }
 
 void TaskController::OnAchievementReply(const ISocketPack& pack, int typeId, const ActionOf<const TAchieve&>& done) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Core/Net/RequestId.h"
 #include "Engine/Base/Action.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Registry.h"
@@ -82,7 +86,8 @@ class TaskController : public Singleton<TaskController> {
   /// Takes the period's points and claims, and raises DAILY_CHEST or WEEKLY_CHEST.
   void UpdateDailyWeeklyChest(const TAccumulate& accumulate);
 
-  // Claims. Nothing changes until the reply, and a refusal or a reply without data changes nothing.
+  // Claims. Nothing changes until the reply, and a refusal or a reply without data changes nothing. A claim that
+  // waits for its reply is not sent again.
   void GetDailyWeeklyReward(int taskId);
   void GetSignChestReward(int chestId);
   void GetDailyWeeklyChest(int chestId);
@@ -138,6 +143,7 @@ class TaskController : public Singleton<TaskController> {
   void InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests);
   static std::vector<TaskCellData> BuildTasks(const std::vector<TQuestElement>& quests);
 
+  void SendClaim(RequestId id, int key, Json body, std::function<void(const ISocketPack&)> onReply);
   void OnDailyWeeklyRewardReply(const ISocketPack& pack);
   void OnSignChestRewardReply(const ISocketPack& pack, int chestId);
   void OnDailyWeeklyChestReply(const ISocketPack& pack);
@@ -147,6 +153,8 @@ class TaskController : public Singleton<TaskController> {
 
   TSignIn _signIn;
   bool _isLoaded = false;
+  /// The claims sent, by request id and key, whose replies have not come.
+  std::set<std::pair<int, int>> _pending;
 };
 
 }  // namespace velmarsk

@@ -287,7 +287,8 @@ TEST_F(TaskWindowTest, AChestIsClaimedAndThenClaimedAgainForAnAd) {
   ShowPage(2);
   TaskTopChestBase& bar = *Window().TopChestBase();
   Tap("Chests/Chest1/StatusClaim");
-  EXPECT_THAT(Claims(), ElementsAre(R"(1704 {"specId":1})"));
+  Tap("Chests/Chest1/StatusClaim");
+  EXPECT_THAT(Claims(), ElementsAre(R"(1704 {"specId":1})")) << "a second tap waits for the first one's reply";
   Refuse(RequestId::DAILY_WEEKLY_CHEST);
   EXPECT_TRUE(bar.chest[0]->StatusClaim->IsActiveSelf());
   Tap("Chests/Chest1/StatusClaim");
