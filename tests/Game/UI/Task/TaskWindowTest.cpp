@@ -199,8 +199,12 @@ TEST_F(TaskWindowTest, TheSignInBoardShowsTheCycleAndClaimsADayOnlyOnAnAcceptedR
   EXPECT_EQ(DayStates(), "2110000") << "a refusal changes nothing";
   Tap("Days/Day3");
   EXPECT_THAT(Claims(), ElementsAre(R"(1702 {"specId":3})")) << "and the day can be claimed again";
-
   const int64_t gold = User().GoldCoins();
+  Answer(RequestId::SEVEN_DAYS_SIGN, {{"specId", 3}}, {{"reward", Gold(3000)}});
+  EXPECT_EQ(User().GoldCoins(), gold) << "a reply without the sign-in record pays nothing";
+  EXPECT_EQ(DayStates(), "2110000");
+  EXPECT_TRUE(Day(3).Items[0]->CanClick());
+
   Answer(RequestId::SEVEN_DAYS_SIGN, {{"specId", 2}},
          {{"signIn", SignIn(3, {1, 1, 0, 0, 0, 0, 0})}, {"reward", Gold(2000)}});
   RunFrames(3);
