@@ -49,8 +49,9 @@ int Chest::AdType() const {
 }
 
 void Chest::ShowReward() const {
+  const Vec3 point = _view->BubblePoint ? _view->BubblePoint->Position() : _view->Position();
   EventCenter::Instance().Emit<TaskMain::ChestShow>(EventId::CHEST_SHOW_REWARD,
-                                                    {.RewardId = _rewardId, .WorldPos = _view->Position()});
+                                                    {.RewardId = _rewardId, .WorldPos = point});
 }
 
 void Chest::AskForAd() {

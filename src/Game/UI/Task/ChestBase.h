@@ -35,6 +35,8 @@ class ChestBase : public ComponentBase {
   Ref<GameObject> StatusClaim;
   Ref<GameObject> _statusAdClaim;
   Ref<Text> TextPoint;
+  /// Where the preview's tail points; the middle of the chest when there is none.
+  OptionalRef<GameObject> BubblePoint;
 
   ActionOf<const ChestData&> _Init;
   Action _OnShowRewardClick;
@@ -44,7 +46,7 @@ class ChestBase : public ComponentBase {
   ActionOf<int> _claim;
 
   TEMPLATE_FIELDS(ChestBase, ComponentBase, StatusNormal, StatusClaimed, StatusClaim, _statusAdClaim, TextPoint,
-                  OnShowRewardClick, OnGetRewardClick, OnGetAdRewardClick)
+                  BubblePoint, OnShowRewardClick, OnGetRewardClick, OnGetAdRewardClick)
 };
 
 }  // namespace velmarsk
