@@ -580,3 +580,65 @@ TEST_F(PackTest, EveryChallengeIsABattleLevelOfItsKindWithItsAffixesAndBoxes) {
 }
 }  // namespace
 }  // namespace velmarsk
+
+#include "Data/Rows/Tasks.h"
+
+namespace velmarsk {
+namespace {
+
+TEST_F(PackTest, EveryTaskSignInDayAndAchievementHasItsTextsRewardsAndGoTarget) {
+  // Task ids run 1, 2, 3 ... with the daily tasks first: an update finds a task by its id's place.
+  int nextId = 1;
+  bool isWeekly = false;
+  for (const cfg::TaskRecurring& task : Tables().TbTaskRecurring.DataList()) {
+    EXPECT_EQ(task.Id, nextId++) << "a gap before task " << task.Id;
+    EXPECT_FALSE(isWeekly && task.Type == 1) << "daily task " << task.Id << " follows a weekly one";
+    isWeekly = isWeekly || task.Type == 2;
+    ExpectText(task.Name);
+    EXPECT_GT(task.Para1, 0) << "task " << task.Id;
+    EXPECT_TRUE(Tables().TBGuideMain.GetOrDefault(task.Guide)) << "task " << task.Id << " goes nowhere";
+  }
+  EXPECT_TRUE(isWeekly);
+
+  // Four chests a kind, for the bar's four slots at a quarter, a half, three quarters and the end. A point chest is a
+  // day's while its id is below 5 and a week's from 6, as the ads reckon them; a sign-in chest's id is 8 or more.
+  std::map<int, std::vector<int>> conditions;
+  for (const cfg::TaskRecurringChest& chest : Tables().TbTaskRecurringChest.DataList()) {
+    EXPECT_TRUE(chest.Type == 1 ? chest.Id < 5 : chest.Id >= 6) << "point chest " << chest.Id;
+    conditions[chest.Type].push_back(chest.Point);
+    ExpectRewards(chest.Reward);
+  }
+  int days = 0;
+  for (const cfg::TaskSign& row : Tables().TbTaskSign.DataList()) {
+    ExpectRewards(row.Reward);
+    if (row.Type == 1) {
+      ++days;
+    } else {
+      EXPECT_GE(row.Id, 8) << "sign-in chest " << row.Id;
+      conditions[0].push_back(row.Condition);
+    }
+  }
+  EXPECT_EQ(days, 7);
+  for (const int kind : {0, 1, 2}) {
+    const std::vector<int>& steps = conditions[kind];
+    ASSERT_EQ(steps.size(), 4u) << "chests of kind " << kind;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_EQ(steps[i], steps[0] * static_cast<int>(i + 1)) << "chest " << i << " of kind " << kind;
+    }
+  }
+
+  for (const cfg::TaskAchieve& step : Tables().TbTaskAchieve.DataList()) {
+    ExpectText(step.Name);
+    ExpectRewards(step.Reward);
+    EXPECT_GT(step.Para1, 0) << "achievement " << step.Id;
+    const cfg::TaskAchieveType* type = Tables().TbTaskAchieveType.GetOrDefault(step.TaskType);
+    ASSERT_TRUE(type) << "achievement " << step.Id << " has no type";
+    EXPECT_TRUE(Tables().TBGuideMain.GetOrDefault(type->Guide)) << "achievement type " << step.TaskType;
+    EXPECT_TRUE(step.Para2 == 0 || Tables().TbCommonQuality.Get(std::string("1"), step.Para2)) << step.Id;
+    EXPECT_TRUE(step.Unlock == 0 || Tables().TBSystemopen.GetOrDefault(step.Unlock)) << step.Id;
+    EXPECT_TRUE(step.NextId == 0 || Tables().TbTaskAchieve.GetOrDefault(step.NextId)) << step.Id;
+  }
+}
+
+}  // namespace
+}  // namespace velmarsk

@@ -41,6 +41,7 @@ void UIDataExtend::Init() {
   RegisterActivityViews();
   RegisterMailViews();
   RegisterRankViews();
+  RegisterTaskViews();
 }
 
 }  // namespace velmarsk

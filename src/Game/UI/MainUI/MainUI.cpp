@@ -68,6 +68,7 @@ void MainUI::OnBase() {
 void MainUI::OnEnabled() {
   EventCenter& events = EventCenter::Instance();
   events.On(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT, {this, &MainUI::SetTaskRedDot});
+  events.On(EventId::ACHIEVEMENT_CHANGE, {this, &MainUI::SetTaskRedDot});
   events.On(EventId::ACTIVITY_INFO_UPDATE, {this, &MainUI::SevenDayChallengeUpdate});
   events.On<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.On<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
@@ -88,6 +89,7 @@ void MainUI::OnEnabled() {
 void MainUI::OnDisabled() {
   EventCenter& events = EventCenter::Instance();
   events.Off(EventId::DAILY_WEEKLY_TASK_MAINUI_RED_DOT, {this, &MainUI::SetTaskRedDot});
+  events.Off(EventId::ACHIEVEMENT_CHANGE, {this, &MainUI::SetTaskRedDot});
   events.Off(EventId::ACTIVITY_INFO_UPDATE, {this, &MainUI::SevenDayChallengeUpdate});
   events.Off<bool>(EventId::REPAIR_CAR_UI, {this, &MainUI::HideMenu});
   events.Off<int>(EventId::ITEM_CHANGE, {this, &MainUI::OnItemChange});
@@ -126,13 +128,11 @@ void MainUI::SetTaskRedDot() const {
   const TaskController& tasks = TaskController::Instance();
   // A weekly task that is ready does not count on its own.
   const bool isToClaim = tasks.SignInRedDot || tasks.SignChestRedDot > 0 || tasks.DailyTaskRedDot > 0 ||
-                         tasks.DailyChestRedDot > 0 || tasks.WeeklyChestRedDot > 0 || tasks.AchieveRedDot > 0;
-  if (!isToClaim) {
-    return;
-  }
-  _view->_dailyTaskRedDot->SetActive(true);
+                         tasks.DailyChestRedDot > 0 || tasks.WeeklyChestRedDot > 0 || tasks.AchievementsToClaim() > 0;
+  // The dot follows the model both ways, so that it clears once everything is claimed.
+  _view->_dailyTaskRedDot->SetActive(isToClaim);
   if (IsOpen(FunctionType::TASK)) {
-    RedDotManager::Instance().MarkRedDot("DailyTask", true);
+    RedDotManager::Instance().MarkRedDot("DailyTask", isToClaim);
   }
 }
 

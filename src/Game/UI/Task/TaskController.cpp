@@ -23,6 +23,8 @@ constexpr int kDailyChestRow = 1;
 constexpr int kWeeklyChestRow = 2;
 constexpr int kDaily = 1;
 constexpr int kWeekly = 2;
+/// Tells the ad records' keys of the two types apart among the claims waiting for their replies.
+constexpr int kFreeGiftKeys = 100000;
 /// The member of "residentQuest" that holds the daily tasks; any other holds the weekly ones.
 constexpr std::string_view kDailyQuestMember = "1";
 
@@ -65,6 +67,11 @@ TDailyWeeklyData ReadPeriod(const Json& period) {
                             [&](const Json& quest) { data.quest.push_back(JsonTool::Read<TQuestElement>(quest)); });
   }
   return data;
+}
+
+/// A refusal may still carry a body, and that is no news: the claim did not happen.
+bool IsAccepted(const ISocketPack& pack) {
+  return pack.s.value_or(0) == 0;
 }
 
 void AnnounceRedDots() {
@@ -129,6 +136,9 @@ void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, co
   WeeklyTasks = std::move(weeklyTasks);
   DailyTaskRedDot = CountClaimable(DailyTasks, &TaskCellData::TaskState);
   WeeklyTaskRedDot = CountClaimable(WeeklyTasks, &TaskCellData::TaskState);
+  _isLoaded = true;
+  // Another player's claims never get their replies.
+  _pending.clear();
   AnnounceRedDots();
 }
 
@@ -246,13 +256,28 @@ void TaskController::UpdateDailyWeeklyChest(const TAccumulate& accumulate) {
   AnnounceRedDots();
 }
 
+void TaskController::SendClaim(RequestId id, int key, Json body, std::function<void(const ISocketPack&)> onReply) {
+  const std::pair claim(static_cast<int>(id), key);
+  if (!_pending.insert(claim).second) {
+    return;
+  }
+  NetManager::Instance().Send(id, std::move(body),
+                              {this, [this, claim, onReply = std::move(onReply)](const ISocketPack& pack) {
+                                 _pending.erase(claim);
+                                 onReply(pack);
+                               }});
+}
+
 void TaskController::GetDailyWeeklyReward(int taskId) {
-  NetManager::Instance().Send(RequestId::DAILY_WEEKLY_TASK, {{"specId", taskId}},
-                              {this, &TaskController::OnDailyWeeklyRewardReply});
+  SendClaim(RequestId::DAILY_WEEKLY_TASK, taskId, {{"specId", taskId}},
+            [this](const ISocketPack& pack) { OnDailyWeeklyRewardReply(pack); });
 }
 
 void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
   // The task's reward is its points, which come as the period's new accumulate. There is no window to show.
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto quest = JsonTool::ReadMember<TQuestElement>(body, "quest")) {
     UpdateDailyWeeklyData({*quest});
@@ -263,14 +288,13 @@ void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
 }
 
 void TaskController::GetSignChestReward(int chestId) {
-  NetManager::Instance().Send(
-      RequestId::SEVEN_DAYS_SIGN, {{"specId", chestId}},
-      {this, [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); }});
+  SendClaim(RequestId::SEVEN_DAYS_SIGN, chestId, {{"specId", chestId}},
+            [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); });
 }
 
 void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId) {
   const Json body = pack.Data();
-  if (body.is_null()) {
+  if (!IsAccepted(pack) || body.is_null()) {
     return;
   }
   // A chest does not change the days, so their red dot is left as it is.
@@ -282,11 +306,14 @@ void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId
 }
 
 void TaskController::GetDailyWeeklyChest(int chestId) {
-  NetManager::Instance().Send(RequestId::DAILY_WEEKLY_CHEST, {{"specId", chestId}},
-                              {this, &TaskController::OnDailyWeeklyChestReply});
+  SendClaim(RequestId::DAILY_WEEKLY_CHEST, chestId, {{"specId", chestId}},
+            [this](const ISocketPack& pack) { OnDailyWeeklyChestReply(pack); });
 }
 
 void TaskController::OnDailyWeeklyChestReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto accumulate = JsonTool::ReadMember<TAccumulate>(body, "accumulate")) {
     UpdateDailyWeeklyChest(*accumulate);
@@ -301,16 +328,89 @@ bool TaskController::IsCanGetFreeGift(int type, int key) {
 }
 
 void TaskController::GetFreeGift(int type, int key) {
-  NetManager::Instance().Send(RequestId::FREE_GIFT, {{"type", type}, {"specId", key}},
-                              {this, &TaskController::OnFreeGiftReply});
+  SendClaim(RequestId::FREE_GIFT, type * kFreeGiftKeys + key, {{"type", type}, {"specId", key}},
+            [this](const ISocketPack& pack) { OnFreeGiftReply(pack); });
 }
 
 void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
   const Json body = pack.Data();
   if (const auto record = JsonTool::ReadMember<TAdvertisement>(body, "advertisement")) {
     UserManager::Instance().UpdateAdvertisement(*record);
   }
   ShowReward(body);
+}
+
+void TaskController::SignInDay(int day, Action done, Action failed) {
+  SendClaim(RequestId::SEVEN_DAYS_SIGN, day, {{"specId", day}},
+            [this, done = std::move(done), failed = std::move(failed)](const ISocketPack& pack) {
+              OnSignInDayReply(pack, done, failed);
+            });
+}
+
+void TaskController::OnSignInDayReply(const ISocketPack& pack, const Action& done, const Action& failed) {
+  std::optional<TSignIn> signIn;
+  if (IsAccepted(pack)) {
+    Guard("the sign-in reply", [&] { signIn = JsonTool::ReadMember<TSignIn>(pack.Data(), "signIn"); });
+  }
+  if (!signIn) {
+    failed();
+    return;
+  }
+  SetSignIn(std::move(*signIn));
+  ShowReward(pack.Data());
+  done();
+  EventCenter::Instance().Emit(EventId::DAILY_SIGN_REFRESH);
+}
+
+void TaskController::GetAchievementReward(int typeId, ActionOf<const TAchieve&> done) {
+  SendClaim(
+      RequestId::Achievement_Reward, typeId, {{"typeId", typeId}},
+      [this, typeId, done = std::move(done)](const ISocketPack& pack) { OnAchievementReply(pack, typeId, done); });
+}
+
+void TaskController::OnAchievementReply(const ISocketPack& pack, int typeId, const ActionOf<const TAchieve&>& done) {
+  if (!IsAccepted(pack)) {
+    return;
+  }
+  Guard("the achievement reply", [&] {
+    const Json body = pack.Data();
+    auto step = JsonTool::Read<TAchieve>(JsonTool::Member(body, "achieve"));
+    step.type = typeId;
+    // The record of the type, whichever step it stands at.
+    const auto old = std::ranges::find(Achieves, typeId, [](const auto& entry) { return entry.second.type; });
+    if (old == Achieves.end()) {
+      throw Error("the player has no achievement of type {}", typeId);
+    }
+    const TAchieve* record = UpdateAchieve(old->first, step);
+    AnnounceRedDots();
+    ShowReward(body);
+    done(*record);
+  });
+}
+
+TAchieve* TaskController::UpdateAchieve(int oldId, const TAchieve& update) {
+  TAchieve* record = Achieves.Find(oldId);
+  if (!record) {
+    return nullptr;
+  }
+  record->progress = update.progress;
+  record->status = update.status;
+  if (update.id != oldId && !Achieves.contains(update.id)) {
+    TAchieve moved = *record;
+    moved.id = update.id;
+    Achieves.erase(oldId);
+    return &(Achieves[update.id] = moved);
+  }
+  record->id = update.id;
+  return record;
+}
+
+int TaskController::AchievementsToClaim() const {
+  return static_cast<int>(std::ranges::count_if(
+      Achieves, [](const auto& entry) { return entry.second.status == static_cast<int>(TaskState::UNCLAIMED); }));
 }
 
 }  // namespace velmarsk

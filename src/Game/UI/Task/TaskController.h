@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Core/Net/RequestId.h"
+#include "Engine/Base/Action.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Registry.h"
 #include "Game/Data/ServerDataDefine.h"
@@ -81,7 +86,8 @@ class TaskController : public Singleton<TaskController> {
   /// Takes the period's points and claims, and raises DAILY_CHEST or WEEKLY_CHEST.
   void UpdateDailyWeeklyChest(const TAccumulate& accumulate);
 
-  // Claims. Nothing changes until the reply, and a reply without data changes nothing.
+  // Claims. Nothing changes until the reply, and a refusal or a reply without data changes nothing. A claim that
+  // waits for its reply is not sent again.
   void GetDailyWeeklyReward(int taskId);
   void GetSignChestReward(int chestId);
   void GetDailyWeeklyChest(int chestId);
@@ -89,14 +95,28 @@ class TaskController : public Singleton<TaskController> {
   /// chest (102).
   static bool IsCanGetFreeGift(int type, int key);
   void GetFreeGift(int type, int key);
+  /// Claims a day of the sign-in cycle, 1 to 7. An accepted reply takes the new record, shows the reward, calls `done`
+  /// if its owner is still there and raises DAILY_SIGN_REFRESH; any other reply changes nothing and calls `failed`.
+  void SignInDay(int day, Action done, Action failed);
+  /// Claims the current step of an achievement type. An accepted reply moves the type on to the step that it names,
+  /// shows the reward and then calls `done` with the type's new record, if its owner is still there.
+  void GetAchievementReward(int typeId, ActionOf<const TAchieve&> done);
+  /// Takes a step of an achievement type, as a push or a claim reports it, in place of the record under `oldId`.
+  /// Returns null when the player has no such record.
+  TAchieve* UpdateAchieve(int oldId, const TAchieve& update);
+  /// The achievements that are ready to claim now.
+  int AchievementsToClaim() const;
 
+  /// Whether a login has filled the model. Until then every page of the task window is empty.
+  bool IsLoaded() const { return _isLoaded; }
   const TSignIn& SignIn() const { return _signIn; }
   /// Also works out SignInRedDot again.
   void SetSignIn(TSignIn signIn);
 
   /// By TAchieve.id, the current step of each achievement type.
   OrderedMap<int, TAchieve> Achieves;
-  /// The achievements that were ready at the login. Pushes do not change it.
+  /// The achievements that were ready at the login. Pushes do not change it; AchievementsToClaim counts them as they
+  /// stand.
   int AchieveRedDot = 0;
   // In table order.
   std::vector<ChestData> SignChests;
@@ -123,12 +143,18 @@ class TaskController : public Singleton<TaskController> {
   void InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests);
   static std::vector<TaskCellData> BuildTasks(const std::vector<TQuestElement>& quests);
 
+  void SendClaim(RequestId id, int key, Json body, std::function<void(const ISocketPack&)> onReply);
   void OnDailyWeeklyRewardReply(const ISocketPack& pack);
   void OnSignChestRewardReply(const ISocketPack& pack, int chestId);
   void OnDailyWeeklyChestReply(const ISocketPack& pack);
   void OnFreeGiftReply(const ISocketPack& pack);
+  void OnSignInDayReply(const ISocketPack& pack, const Action& done, const Action& failed);
+  void OnAchievementReply(const ISocketPack& pack, int typeId, const ActionOf<const TAchieve&>& done);
 
   TSignIn _signIn;
+  bool _isLoaded = false;
+  /// The claims sent, by request id and key, whose replies have not come.
+  std::set<std::pair<int, int>> _pending;
 };
 
 }  // namespace velmarsk

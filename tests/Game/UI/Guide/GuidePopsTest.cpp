@@ -80,10 +80,11 @@ TEST_F(GuidePopsTest, TheFeaturePopPlaysOutAndThenFliesItsIconToTheButton) {
 }
 
 TEST_F(GuidePopsTest, AFeaturePopWithNoButtonToFlyToClosesAtOnce) {
-  const Ref<SystemOpenPopBase> pop = Open<SystemOpenPopBase>(UIDataInfo::SystemOpenPop, {static_cast<int>(TASK)});
-  EXPECT_FALSE(pop->FinalPos) << "the tasks' button is hidden";
+  const Ref<SystemOpenPopBase> pop =
+      Open<SystemOpenPopBase>(UIDataInfo::SystemOpenPop, {static_cast<int>(SEVEN_DAY_CHALLENGE)});
+  EXPECT_FALSE(pop->FinalPos) << "the seven-day button is hidden while the server runs no challenge";
   RunSeconds(1.5f);
-  EXPECT_EQ(TextAt("SystemOpenPop/Title/DescText"), "Tasks");
+  EXPECT_EQ(TextAt("SystemOpenPop/Title/DescText"), "Seven-Day Challenge");
   pop->Close();
   RunFrames();
   EXPECT_FALSE(Windows().IsOpen(UIDataInfo::SystemOpenPop));

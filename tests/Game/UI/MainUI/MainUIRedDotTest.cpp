@@ -68,7 +68,7 @@ TEST_F(MainUIRedDotTest, OfflineNothingShowsAndTheActivitiesAreAskedForOnceTheyO
   EXPECT_FALSE(IsMarked("DailyTask"));
 }
 
-TEST_F(MainUIRedDotTest, TheTaskDotShowsForAnythingToClaimButAWeeklyTask) {
+TEST_F(MainUIRedDotTest, TheTaskDotFollowsAnythingToClaimButAWeeklyTask) {
   Show(1);
   TaskController& tasks = TaskController::Instance();
   const struct {
@@ -79,7 +79,6 @@ TEST_F(MainUIRedDotTest, TheTaskDotShowsForAnythingToClaimButAWeeklyTask) {
                {"daily tasks", &TaskController::DailyTaskRedDot, true},
                {"daily chests", &TaskController::DailyChestRedDot, true},
                {"weekly chests", &TaskController::WeeklyChestRedDot, true},
-               {"achievements", &TaskController::AchieveRedDot, true},
                {"weekly tasks", &TaskController::WeeklyTaskRedDot, false}};
   for (const auto& one : cases) {
     TaskDot()->SetActive(false);
@@ -91,16 +90,25 @@ TEST_F(MainUIRedDotTest, TheTaskDotShowsForAnythingToClaimButAWeeklyTask) {
     EXPECT_EQ(IsMarked("DailyTask"), one.isShown) << one.counter;
   }
 
-  TaskDot()->SetActive(false);
   tasks.SetSignIn({.periodSignInNum = 1, .periodReceivedReward = {0}});
   EXPECT_TRUE(TaskDot()->IsActiveSelf());
   tasks.SetSignIn({});
-  EXPECT_TRUE(TaskDot()->IsActiveSelf());  // The screen never takes it away.
+  EXPECT_FALSE(TaskDot()->IsActiveSelf());
+  EXPECT_FALSE(IsMarked("DailyTask"));
+
+  // Achievements count as they stand, whatever was ready at the login.
+  tasks.Achieves[101] = {.type = 1, .id = 101, .status = 1};
+  EventCenter::Instance().Emit(EventId::ACHIEVEMENT_CHANGE);
+  EXPECT_TRUE(TaskDot()->IsActiveSelf());
+  tasks.Achieves[101].status = 2;
+  tasks.AchieveRedDot = 1;
+  EventCenter::Instance().Emit(EventId::ACHIEVEMENT_CHANGE);
+  EXPECT_FALSE(TaskDot()->IsActiveSelf());
 }
 
 TEST_F(MainUIRedDotTest, TheTaskFeatureMustBeOpenForTheTaskKey) {
   Show(0);
-  TaskController::Instance().AchieveRedDot = 1;
+  TaskController::Instance().Achieves[101] = {.type = 1, .id = 101, .status = 1};
   ShowAgain();
   EXPECT_TRUE(TaskDot()->IsActiveSelf());
   EXPECT_FALSE(IsMarked("DailyTask"));
