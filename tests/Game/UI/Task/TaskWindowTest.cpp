@@ -255,7 +255,7 @@ TEST_F(TaskWindowTest, ADailyTaskClaimBringsItsPointsToTheChestBarAndAPushMovesI
   Open();
   ShowPage(2);
   EXPECT_EQ(TextOf("Panel/Banner/Title"), "Daily Tasks");
-  EXPECT_THAT(Rows(Window().TaskList->Content), ElementsAre("Fight 3 battles", "Defeat 300 zombies"));
+  EXPECT_THAT(Rows(Window().TaskList->Content), ElementsAre("Log in today", "Collect patrol earnings 2 times"));
   EXPECT_TRUE(Window()._dailyRedDot->IsActiveSelf());
   TaskTopChestBase& bar = *Window().TopChestBase();
   EXPECT_EQ(bar.Type, TaskTopChestBase::kTaskPoint);
@@ -269,7 +269,7 @@ TEST_F(TaskWindowTest, ADailyTaskClaimBringsItsPointsToTheChestBarAndAPushMovesI
   Tap("Content/TaskCell/ButtonClaim");
   EXPECT_THAT(Claims(), ElementsAre(R"(1703 {"specId":1})"));
   Answer(RequestId::DAILY_WEEKLY_TASK, {{"quest", Quest(1, 2, 3)}, {"accumulate", Accumulate(1, 40, {0, 0, 0, 0})}});
-  EXPECT_THAT(Rows(Window().TaskList->Content), ElementsAre("Defeat 300 zombies", "Fight 3 battles"));
+  EXPECT_THAT(Rows(Window().TaskList->Content), ElementsAre("Collect patrol earnings 2 times", "Log in today"));
   EXPECT_TRUE(Shows("Content/TaskCell/ButtonClaimed"));
   EXPECT_FALSE(RedDotManager::Instance().GetKeyState("Task:1"));
   EXPECT_FLOAT_EQ(bar.Bar->fillAmount, 0.4f);
@@ -278,9 +278,9 @@ TEST_F(TaskWindowTest, ADailyTaskClaimBringsItsPointsToTheChestBarAndAPushMovesI
   EXPECT_TRUE(Window()._dailyRedDot->IsActiveSelf()) << "chest 1 is ready";
 
   // Progress alone moves the row to the end too.
-  Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {Quest(2, 0, 250)}}});
-  EXPECT_THAT(Rows(Window().TaskList->Content), ElementsAre("Fight 3 battles", "Defeat 300 zombies"));
-  EXPECT_EQ(TextOf("TaskCell/TextProgress#2"), "250/300");
+  Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {Quest(2, 0, 1)}}});
+  EXPECT_THAT(Rows(Window().TaskList->Content), ElementsAre("Log in today", "Collect patrol earnings 2 times"));
+  EXPECT_EQ(TextOf("TaskCell/TextProgress#2"), "1/2");
 }
 
 TEST_F(TaskWindowTest, AChestIsClaimedAndThenClaimedAgainForAnAd) {
@@ -401,10 +401,10 @@ TEST_F(TaskWindowTest, GoLeadsWhereTheTaskSays) {
   RunFrames(2);
   Open();
   ShowPage(3);
-  Tap("TaskCell/ButtonGo#2");  // Upgrade talents.
+  Tap("TaskCell/ButtonGo#2");  // Merge equipment.
   RunFrames(3);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIDataInfo::TaskMainPop));
-  EXPECT_TRUE(Shows("MainUI/TalentPage"));
+  EXPECT_TRUE(Shows("MainUI/EquipPage"));
 }
 
 TEST_F(TaskWindowTest, TheCountdownGoesOnAfterTheLobbyWasHiddenForABattle) {
