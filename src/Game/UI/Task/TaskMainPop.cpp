@@ -55,6 +55,7 @@ void TaskMainPop::OnEnabled() {
   _view->SetOnUpdate1000MS({this, &TaskMainPop::UpdateCountdown});
   EventCenter& events = EventCenter::Instance();
   events.On(EventId::SIGN_CHEST, {this, &TaskMainPop::RefreshSignChests});
+  events.On(EventId::DAILY_SIGN_REFRESH, {this, &TaskMainPop::RefreshSignDot});
   events.On(EventId::DAILY_CHEST, {this, &TaskMainPop::RefreshDailyChests});
   events.On(EventId::WEEKLY_CHEST, {this, &TaskMainPop::RefreshWeeklyChests});
   events.On<TaskMain::ChestShow>(EventId::CHEST_SHOW_REWARD, {this, &TaskMainPop::ShowChestBubble});
@@ -63,6 +64,7 @@ void TaskMainPop::OnEnabled() {
 void TaskMainPop::OnDisabled() {
   EventCenter& events = EventCenter::Instance();
   events.Off(EventId::SIGN_CHEST, {this, &TaskMainPop::RefreshSignChests});
+  events.Off(EventId::DAILY_SIGN_REFRESH, {this, &TaskMainPop::RefreshSignDot});
   events.Off(EventId::DAILY_CHEST, {this, &TaskMainPop::RefreshDailyChests});
   events.Off(EventId::WEEKLY_CHEST, {this, &TaskMainPop::RefreshWeeklyChests});
   events.Off<TaskMain::ChestShow>(EventId::CHEST_SHOW_REWARD, {this, &TaskMainPop::ShowChestBubble});
@@ -143,6 +145,11 @@ void TaskMainPop::UpdateCountdown() {
   }
   const std::string left = GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow());
   _view->_textTimeDesc->SetText(_state == kSignIn ? "common_ui_countdown_a" : "common_ui_countdown_b", left);
+}
+
+// A claimed day clears the tab's dot once nothing else of the sign-in waits.
+void TaskMainPop::RefreshSignDot() {
+  _view->_signRedDot->SetActive(IsSignToClaim());
 }
 
 // Each bar repaints only on its own page: the bar is shared, and another page's chests would take it over.

@@ -28,6 +28,7 @@ class TaskMainPop : public LogicOf<TaskMainPopBase> {
   void ShowPage();
   void InitToggle();
   void UpdateCountdown();
+  void RefreshSignDot();
   void RefreshSignChests();
   void RefreshDailyChests();
   void RefreshWeeklyChests();

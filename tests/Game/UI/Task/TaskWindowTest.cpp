@@ -214,6 +214,15 @@ TEST_F(TaskWindowTest, TheSignInBoardShowsTheCycleAndClaimsADayOnlyOnAnAcceptedR
   EXPECT_FALSE(Day(2).Glow->IsActiveSelf());
   EXPECT_FALSE(RedDotManager::Instance().GetKeyState("SignDay2"));
   EXPECT_TRUE(Day(2).Items[0]->CanClick()) << "its cells show their items again";
+  EXPECT_TRUE(Window()._signRedDot->IsActiveSelf()) << "day 3 still waits";
+
+  UIManager::Instance().CloseUI(UIDataInfo::CommonRewardPop);
+  RunFrames(3);
+  Tap("Days/Day3");
+  Answer(RequestId::SEVEN_DAYS_SIGN, {{"specId", 3}},
+         {{"signIn", SignIn(3, {1, 1, 1, 0, 0, 0, 0})}, {"reward", Gold(3000)}});
+  RunFrames(3);
+  EXPECT_FALSE(Window()._signRedDot->IsActiveSelf());
 }
 
 TEST_F(TaskWindowTest, AClaimedDayIsDoubledByAnAdAndANewCycleClearsTheOldLooks) {
