@@ -56,6 +56,6 @@ void RegisterPayViews();    // Pay: the first-purchase gift
 void RegisterActivityViews();
 void RegisterMailViews();  // Mail: the mailbox, its rows and opened mail, and its lobby button
 void RegisterRankViews();  // Rank: the leaderboard and the rank tasks
-void RegisterTaskViews();   // Task: the task window, its chest bar, the sign-in board and the achievements
+void RegisterTaskViews();  // Task: the task window, its chest bar, the sign-in board and the achievements
 
 }  // namespace velmarsk
