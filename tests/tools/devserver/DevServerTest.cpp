@@ -58,10 +58,14 @@ std::vector<std::string> FakeClient::Take() {
 }
 
 Json FakeClient::LastData() const {
+  const std::string text = LastReply()["d"].get<std::string>();
+  return text.empty() ? Json() : Json::parse(text);
+}
+
+const Json& FakeClient::LastReply() const {
   // The pushes of what the play moved may follow the reply.
   const auto reply = std::find_if(sent.rbegin(), sent.rend(), [](const Json& packet) { return packet.contains("s"); });
-  const std::string text = (reply == sent.rend() ? sent.back() : *reply)["d"].get<std::string>();
-  return text.empty() ? Json() : Json::parse(text);
+  return reply == sent.rend() ? sent.back() : *reply;
 }
 
 DevServerTest::DevServerTest() : DevServerTest(PackTables()) {}

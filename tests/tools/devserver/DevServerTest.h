@@ -25,6 +25,8 @@ class FakeClient : public Client {
   std::vector<std::string> Take();
   /// The data of the last reply, parsed; of the last push when no reply has come.
   Json LastData() const;
+  /// The latest reply, past the pushes that may follow it.
+  const Json& LastReply() const;
 
   std::vector<Json> sent;
   bool isCut = false;

@@ -24,7 +24,7 @@ class LobbyRulesTest : public DevServerTest {
 
   int Ask(int id, Json body = Json::object()) {
     Request(*client, id, ++sequence, std::move(body));
-    return client->sent.back()["s"].get<int>();
+    return client->LastReply()["s"].get<int>();
   }
 
   std::shared_ptr<FakeClient> client;

@@ -159,7 +159,7 @@ TEST_F(PayRulesTest, EachRequestSentAgainGetsItsReplyAgainAndChangesNothing) {
   };
   for (const auto& [id, body] : requests) {
     ASSERT_EQ(Ask(id, body), 0) << id;
-    const Json reply = client->sent.back();
+    const Json reply = ReplyPacket();
     const Json after = State();
     AskAgain();
     ASSERT_EQ(client->sent.size(), 1u) << id << " pushes nothing again";
