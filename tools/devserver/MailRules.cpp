@@ -1,6 +1,7 @@
 #include "devserver/MailRules.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -92,19 +93,22 @@ Answer Delete(Call& call) {
   return {.data = {{"mailIds", ids}}};
 }
 
-/// The attachments of mails not yet claimed nor expired, all at once; claiming marks a mail read.
+/// The attachments of mails not yet claimed, all at once; claiming marks a mail read. The game's "Claim all" names
+/// expired mails too: they are passed over and stay as they are, and only a claim with nothing left to pay is refused.
 Answer Claim(Call& call) {
   const std::optional<std::vector<size_t>> named = Named(call);
   Json& mails = Mails(call);
-  const auto isClaimable = [&](size_t at) {
-    const Json& mail = mails[at];
-    return mail["rewardId"] != 0 && mail["rewardStatus"] != kClaimed && !HasExpired(call, mail);
-  };
-  if (!named || !std::ranges::all_of(*named, isClaimable)) {
+  const auto isOwed = [&](size_t at) { return mails[at]["rewardId"] != 0 && mails[at]["rewardStatus"] != kClaimed; };
+  if (!named || !std::ranges::all_of(*named, isOwed)) {
+    return {.status = kRefused};
+  }
+  std::vector<size_t> paid;
+  std::ranges::copy_if(*named, std::back_inserter(paid), [&](size_t at) { return !HasExpired(call, mails[at]); });
+  if (paid.empty()) {
     return {.status = kRefused};
   }
   std::vector<int> rewards;
-  for (const size_t at : *named) {
+  for (const size_t at : paid) {
     mails[at]["status"] = kRead;
     mails[at]["rewardStatus"] = kClaimed;
     rewards.push_back(mails[at]["rewardId"].get<int>());

@@ -99,7 +99,10 @@ TEST_F(MailRankRulesTest, AnExpiredMailStaysButCannotBeClaimed) {
   rules.Control("clock", R"({"seconds":259200})");
   ExpectRefused(kClaimMails, MailIds({"mail-2"}), "three days are over");
   EXPECT_THAT(MailsOf(2), ElementsAre("mail-2", "mail-3"));
-  EXPECT_EQ(Ask(kClaimMails, MailIds({"mail-1"})), 0) << "a week is not";
+  ASSERT_EQ(Ask(kClaimMails, MailIds({"mail-1", "mail-2"})), 0) << "a week is not over; the expired one is passed over";
+  EXPECT_EQ(Reply()["rewardResult"]["resource"], Json::parse(R"({"1":1000})"));
+  MailsOf(2);
+  EXPECT_EQ(Reply()["mails"][0]["rewardStatus"], 0);
 }
 
 TEST_F(MailRankRulesTest, TheBoardHasAHundredOthersAndThePlayersOwnPlace) {

@@ -41,13 +41,14 @@ void TaskCell::ShowProgress() {
 }
 
 void TaskCell::ShowState() {
+  // A state of no known kind shows none of the three buttons.
   const TaskState state = _taskCellData->TaskState;
-  if (state != TaskState::UNFINISH && state != TaskState::UNCLAIMED && state != TaskState::CLAIMED) {
-    return;
-  }
   _view->SetButtonGoActive(state == TaskState::UNFINISH);
   _view->SetButtonClaimActive(state == TaskState::UNCLAIMED);
   _view->SetButtonClaimedActive(state == TaskState::CLAIMED);
+  if (state != TaskState::UNFINISH && state != TaskState::UNCLAIMED && state != TaskState::CLAIMED) {
+    return;
+  }
   RedDotManager::Instance().MarkRedDot(_view->RowRedDot()->key, state == TaskState::UNCLAIMED);
 }
 
