@@ -125,9 +125,8 @@ void SignInToday(Call& call, Json& tasks) {
   sign["totalSignInNum"] = sign["totalSignInNum"].get<int>() + 1;
   const int days = sign["periodSignInNum"].get<int>();
   if (days == 0 || days >= kDaysOfSignIn) {
-    if (days != 0) {
-      sign["periodRewardLoopNum"] = sign["periodRewardLoopNum"].get<int>() + 1;
-    }
+    // "periodSignInNum" counts the days of this cycle, which the game's board shows as they are; its red dot takes
+    // seven days off for each cycle in "periodRewardLoopNum", which therefore stays 0.
     sign["startTime"] = call.now;
     sign["periodSignInNum"] = 1;
     sign["periodReceivedReward"] = Zeros(kDaysOfSignIn);

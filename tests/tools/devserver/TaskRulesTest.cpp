@@ -118,7 +118,7 @@ TEST_F(TaskRulesTest, EachDayOfTheCycleComesWithTheDaysFirstLoginAndTheEighthSta
   NextDay();
   const Json data = LogInAgain();
   EXPECT_EQ(data["signIn"]["periodSignInNum"], 1);
-  EXPECT_EQ(data["signIn"]["periodRewardLoopNum"], 1);
+  EXPECT_EQ(data["signIn"]["periodRewardLoopNum"], 0) << "else the game's red dot would take seven days off";
   EXPECT_EQ(data["signIn"]["periodReceivedReward"], Json::array({0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(data["signIn"]["totalSignInNum"], 8);
   EXPECT_EQ(data["signIn"]["totalRewardProgress"], 2) << "the chests count on";
