@@ -109,13 +109,10 @@ Answer Board(Call& call) {
   return {.data = {{"rank", place}, {"score", std::to_string(own)}, {"rankArray", rows}}};
 }
 
+/// The game always asks with the first board's type, and shows the tasks of every board from this one list.
 Answer ReachedTasks(Call& call) {
-  const int board = call.body.at("type").get<int>();
   Json ranks = Json::array();
   for (const cfg::PlayerRank& task : call.tables.TBPlayerRank.DataList()) {
-    if (task.RankType != board) {
-      continue;
-    }
     if (const std::optional<Json> achiever = Achiever(call, task)) {
       ranks.push_back({{"specId", task.Id}, {"playerInfo", *achiever}});
     }

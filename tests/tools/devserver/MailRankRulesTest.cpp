@@ -142,6 +142,9 @@ TEST_F(MailRankRulesTest, ARankTaskReachedByAnyoneIsClaimedOnce) {
   EXPECT_THAT(ReachedTasks(), ElementsAre(1, 2, 3));
   EXPECT_EQ(Reply()["ranks"][2]["playerInfo"]["name"], "Survivor 9813") << "the player got there first";
   EXPECT_EQ(Ask(kClaimRankTask, {{"specId", 3}}), 0);
+
+  Save("LEVEL", 10);
+  EXPECT_THAT(ReachedTasks(), ElementsAre(1, 2, 3, 4)) << "the game asks with board 1 for the tasks of both";
 }
 
 }  // namespace
