@@ -145,6 +145,14 @@ void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, co
 void TaskController::SetSignIn(TSignIn signIn) {
   _signIn = std::move(signIn);
   SignInRedDot = IsSignInToClaim(_signIn);
+  // A claimed day may bring a sign-in chest within reach.
+  std::vector<int> chests;
+  for (const ChestData& chest : SignChests) {
+    chests.push_back(chest.Id);
+  }
+  for (const int id : chests) {
+    UpdateSignChest(id);
+  }
   AnnounceRedDots();
 }
 

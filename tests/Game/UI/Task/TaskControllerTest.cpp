@@ -142,6 +142,18 @@ TEST_F(TaskControllerTest, TheSignInDotWantsAReachedDayOfThisCycleUnclaimed) {
   }
 }
 
+TEST_F(TaskControllerTest, AClaimedDayThatReachesASignInChestMakesItReady) {
+  LogIn();
+  TakeHeard();
+  Tasks().SetSignIn({.periodSignInNum = 7,
+                     .periodReceivedReward = {1, 1, 1, 1, 1, 1, 1},
+                     .totalRewardProgress = 7,
+                     .totalReceivedReward = {0, 0}});
+  EXPECT_EQ(States(Tasks().SignChests), "11");
+  EXPECT_EQ(Tasks().SignChestRedDot, 2);
+  EXPECT_THAT(TakeHeard(), ::testing::Contains("SIGN_CHEST"));
+}
+
 TEST_F(TaskControllerTest, AQuestPushAppliesItsQuestsUntilOneIsNotWhereItsIdSays) {
   LogIn();
   TakeHeard();
