@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
@@ -55,6 +57,8 @@ TaskData ReadTask(const Json& target) {
 }  // namespace
 
 void ActivityDataController::OnInit() {
+  // Another player's claims never get their replies.
+  _waiting.clear();
   NetManager::Instance().Send(RequestId::ACTIVITY_DATA, Json::object(), {this, &ActivityDataController::CallBack});
 }
 
@@ -120,8 +124,20 @@ void ActivityDataController::GetActivitySignReward(int targetId) {
   if (!sign) {
     throw Error("there is no rookie sign-in whose target {} could be claimed", targetId);
   }
-  NetManager::Instance().Send(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", sign->id}, {"tid", targetId}},
-                              {this, &ActivityDataController::OnSignRewardReply});
+  SendClaim(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", sign->id}, {"tid", targetId}}, fmt::format("sign {}", targetId),
+            [this](const ISocketPack& pack) { OnSignRewardReply(pack); });
+}
+
+void ActivityDataController::SendClaim(RequestId id, Json body, std::string key,
+                                       std::function<void(const ISocketPack&)> reply) {
+  if (!_waiting.insert(key).second) {
+    return;
+  }
+  const auto onReply = [this, key, reply = std::move(reply)](const ISocketPack& pack) {
+    _waiting.erase(key);
+    reply(pack);
+  };
+  NetManager::Instance().Send(id, std::move(body), {this, onReply});
 }
 
 void ActivityDataController::OnSignRewardReply(const ISocketPack& pack) {
@@ -143,8 +159,8 @@ void ActivityDataController::ClaimSevenDayTask(int taskId, Action done) {
     OnTaskClaimed(taskId);
     done();
   };
-  NetManager::Instance().Send(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", kSevenDayAid}, {"tid", taskId}},
-                              {this, onReply});
+  SendClaim(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", kSevenDayAid}, {"tid", taskId}}, fmt::format("task {}", taskId),
+            onReply);
 }
 
 void ActivityDataController::OnTaskClaimed(int taskId) {
@@ -179,8 +195,8 @@ void ActivityDataController::ClaimSevenDayChest(int box, Action done) {
     ChestGetInfo[std::to_string(box)] = kChestClaimed;
     done();
   };
-  NetManager::Instance().Send(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, {{"aid", kSevenDayAid}, {"box", box}},
-                              {this, onReply});
+  SendClaim(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, {{"aid", kSevenDayAid}, {"box", box}},
+            fmt::format("chest {}", box), onReply);
 }
 
 void ActivityDataController::UpdateATarget(const TATargetResponse& response) {

@@ -237,7 +237,8 @@ TEST_F(ActivityWindowsTest, ATaskClaimSendsOneRequestAndOnlyAGrantClaimsTheTaskT
 
   ItemTaskBase& row = Row(window, 33);
   row.OnClickClaim();
-  EXPECT_THAT(TakeRequests(), ElementsAre(R"(842 {"aid":1002,"tid":33})"));
+  row.OnClickClaim();
+  EXPECT_THAT(TakeRequests(), ElementsAre(R"(842 {"aid":1002,"tid":33})")) << "a second tap waits for the reply";
   Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 5, Gold(100));
   EXPECT_EQ(row.State(), TaskState::UNCLAIMED);
   EXPECT_EQ(Model().ChestPoint, 30);
