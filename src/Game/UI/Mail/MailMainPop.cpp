@@ -86,12 +86,18 @@ void MailMainPop::ShowDetail(const TMailData& mail) {
 void MailMainPop::OnMailUpdate() {
   InitView();
   UpdateRedPoint();
-  // A mail that is gone from the mailbox cannot stay open.
+  // A mail that is gone from the mailbox cannot stay open; one that stays shows what it is now, claimed perhaps.
   const Ref<GameObject> detail(_view->MailItemPop->Object());
   if (detail->IsActiveSelf()) {
-    const std::string& id = _view->MailItemPop->UILogic<MailDetail>()->Data().id;
-    const std::vector<TMailData>* list = MailController::Instance().GetMailData(_curPage);
-    if (!list || std::ranges::find(*list, id, &TMailData::id) == list->end()) {
+    MailDetail& shown = *_view->MailItemPop->UILogic<MailDetail>();
+    const TMailData* mail = nullptr;
+    if (const std::vector<TMailData>* list = MailController::Instance().GetMailData(_curPage)) {
+      const auto found = std::ranges::find(*list, shown.Data().id, &TMailData::id);
+      mail = found == list->end() ? nullptr : &*found;
+    }
+    if (mail) {
+      shown.Init(*mail);
+    } else {
       detail->SetActive(false);
     }
   }

@@ -197,6 +197,19 @@ TEST_F(MailMainPopTest, ClaimAllAndDeleteAllWorkOnTheTabShownAndOutliveTheWindow
   EXPECT_EQ(Screen::TextOf(*Screen::Single("TipsText")), "Mail deleted");
 }
 
+TEST_F(MailMainPopTest, AnOpenedMailClaimedByClaimAllShowsItsClaimGone) {
+  AnswerLists({Mail("a", 1, 3001, 0, 0), Mail("b", 1, 3001, 0, 0)}, {});
+  MailMainPopBase& view = Open();
+  Tap("MailItem/Bg#1");
+  ASSERT_TRUE(Visible("MailItemPop/Panel/BtnClaim"));
+  view.OnClaimAllClick();
+  Answer(RequestId::GET_MAIL_REWARD, Gold(200));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Visible("MailItemPop/Panel"));
+  EXPECT_FALSE(Visible("MailItemPop/Panel/BtnClaim"));
+  EXPECT_TRUE(Visible("MailItemPop/Panel/BtnConfirm"));
+}
+
 TEST_F(MailMainPopTest, CountdownsGoOnAfterTheWindowWasHiddenAndStopAtTheEnd) {
   // Three and a half hours left, and twenty-three and a half.
   Json old = Mail("old", 1, 0, 0, 0, 20);
