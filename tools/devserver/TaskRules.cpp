@@ -338,7 +338,12 @@ Answer ClaimAchievement(Call& call) {
     achieve["status"] = kClaimed;
   }
   const Json record = {{"id", achieve["id"]}, {"progress", achieve["progress"]}, {"status", achieve["status"]}};
-  return Granted(call, Parse<int>(step.Reward), {{"achieve", record}});
+  Answer answer = Granted(call, Parse<int>(step.Reward), {{"achieve", record}});
+  if (record["status"] == kClaimable) {
+    // The game lights its dot of achievements by the push alone.
+    answer.after.push_back({.id = kAchievementPush, .data = record});
+  }
+  return answer;
 }
 
 /// The same reward again after an ad, once for each day of a cycle and each chest of a period, once it is claimed.

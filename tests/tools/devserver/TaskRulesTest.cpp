@@ -225,6 +225,7 @@ TEST_F(TaskRulesTest, AnAchievementGoesOnToItsNextStepAndEndsClaimed) {
   EXPECT_THAT(Pushes(kAchievementPush), ElementsAre(Json{{"id", 201}, {"progress", 3}, {"status", 1}}));
   ASSERT_EQ(Ask(kClaimAchievement, {{"typeId", 2}}), 0);
   EXPECT_EQ(Reply()["achieve"], Json::parse(R"({"id":202,"progress":10,"status":1})")) << "already past the next";
+  EXPECT_THAT(Pushes(kAchievementPush), ElementsAre(Json{{"id", 202}, {"progress", 10}, {"status", 1}}));
   EXPECT_THAT(PushedCounts(), ElementsAre("1050001:4"));
   const Json first = ReplyPacket();
   AskAgain();
