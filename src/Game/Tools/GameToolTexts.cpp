@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "Core/Text/LocalManager.h"
+#include "Core/Timer/TimerManager.h"
 #include "Engine/Base/Math.h"
 #include "Engine/Base/Time.h"
 #include "Game/Const/KeyId.h"
@@ -39,6 +40,10 @@ std::string GameTool::TimeShowCountDown(int64_t cd) {
     return LocalManager::GetText(KeyId::common_ui_countdown_2, TwoDigits(hours), TwoDigits(minutes));
   }
   return LocalManager::GetText(KeyId::common_ui_countdown_1, TwoDigits(minutes), TwoDigits(cd % kMinute));
+}
+
+std::string GameTool::TimeShowCountDownTo(int64_t endTime) {
+  return TimeShowCountDown(endTime - TimerManager::TimeNow());
 }
 
 std::string GameTool::TimeShowSingleCD(int64_t cd) {

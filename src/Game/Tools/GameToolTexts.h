@@ -9,6 +9,8 @@ namespace velmarsk::GameTool {
 
 /// Days and hours, hours and minutes, or minutes and seconds, in the current language. Empty once the time is up.
 std::string TimeShowCountDown(int64_t cd);
+/// The same for what is left until a time of the server's clock (`TimerManager::TimeNow`).
+std::string TimeShowCountDownTo(int64_t endTime);
 /// "3D", "24H", "60M" or "60S"; empty for a negative time.
 std::string TimeShowSingleCD(int64_t cd);
 

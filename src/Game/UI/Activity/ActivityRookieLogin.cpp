@@ -51,7 +51,7 @@ void ActivityRookieLogin::UpdateTime() const {
     _view->_textTime->SetText("");
     return;
   }
-  _view->_textTime->SetText(UI::Activity::kEndsInKey, GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow()));
+  _view->_textTime->SetText(UI::Activity::kEndsInKey, GameTool::TimeShowCountDownTo(_endTime));
 }
 
 }  // namespace velmarsk

@@ -85,7 +85,7 @@ void RookieLoginCell::InitState() {
 
 void RookieLoginCell::UpdateTime() const {
   if (_endTime != 0) {
-    _view->_textUnlockTime->SetText(GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow()));
+    _view->_textUnlockTime->SetText(GameTool::TimeShowCountDownTo(_endTime));
   }
 }
 

@@ -44,7 +44,7 @@ void RookieLoginMainUI::UpdateTime() {
   if (_endTime <= 0) {
     return;
   }
-  const std::string text = GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow());
+  const std::string text = GameTool::TimeShowCountDownTo(_endTime);
   if (text.empty()) {
     _view->SetActive(false);
     return;

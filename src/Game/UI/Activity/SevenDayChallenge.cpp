@@ -24,7 +24,7 @@ void SevenDayChallenge::OnEnabled() {
     _endTime = activity->endTime;
   }
   if (_endTime > 0) {
-    _view->TimeText->SetText(GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow()));
+    _view->TimeText->SetText(GameTool::TimeShowCountDownTo(_endTime));
   }
 }
 
@@ -46,7 +46,7 @@ void SevenDayChallenge::UpdateTime() {
   if (_endTime <= 0) {
     return;
   }
-  const std::string text = GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow());
+  const std::string text = GameTool::TimeShowCountDownTo(_endTime);
   if (text.empty()) {
     _view->SetActive(false);
     return;

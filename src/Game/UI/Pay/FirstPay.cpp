@@ -70,7 +70,7 @@ void FirstPay::Init() {
   }
   if (state.step == FirstPayState::Step::Locked) {
     _view->Time->SetActive(true);
-    _view->TextTime->SetText(GameTool::TimeShowCountDown(state.unlockTime - TimerManager::TimeNow()));
+    _view->TextTime->SetText(GameTool::TimeShowCountDownTo(state.unlockTime));
     return;
   }
   _view->BtnClaim->SetActive(true);

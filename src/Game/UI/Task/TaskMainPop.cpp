@@ -143,7 +143,7 @@ void TaskMainPop::UpdateCountdown() {
   if (_state < kSignIn || _state > kWeekly) {
     return;
   }
-  const std::string left = GameTool::TimeShowCountDown(_endTime - TimerManager::TimeNow());
+  const std::string left = GameTool::TimeShowCountDownTo(_endTime);
   _view->_textTimeDesc->SetText(_state == kSignIn ? "common_ui_countdown_a" : "common_ui_countdown_b", left);
 }
 
