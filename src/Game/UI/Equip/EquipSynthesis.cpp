@@ -453,7 +453,7 @@ void EquipSynthesis::ShowSlots() {
   for (int i = 0; i < std::ssize(slots); ++i) {
     ItemEquipBase& slot = *slots[i];
     if (i >= std::ssize(_picked)) {
-      ShowPlaceholder(slot);
+      ShowMaterialWanted(slot);
       continue;
     }
     const Picked& picked = _picked[i];
@@ -466,7 +466,7 @@ void EquipSynthesis::ShowSlots() {
   }
 }
 
-void EquipSynthesis::ShowPlaceholder(ItemEquipBase& slot) const {
+void EquipSynthesis::ShowMaterialWanted(ItemEquipBase& slot) const {
   const EquipPtr& main = _curUpQualityEquip.front();
   slot.ShowItem(main->EquipMain().Itemid);
   if (main->EquipMain().CostOwn.empty()) {

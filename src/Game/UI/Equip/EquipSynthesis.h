@@ -59,7 +59,8 @@ class EquipSynthesis : public LogicOf<EquipSynthesisBase> {
 
   std::vector<Ref<ItemEquipBase>> Slots() const;
   void ShowSlots();
-  void ShowPlaceholder(ItemEquipBase& slot) const;
+  /// An empty material slot shows, greyed, the piece or picture that it wants.
+  void ShowMaterialWanted(ItemEquipBase& slot) const;
   void Pick(Picked picked);
   /// The item cell that shows a list cell's tick: its own, or that of its equipment icon.
   static Ref<ItemPropBase> TickCellOf(Ref<GameObject> cell);
