@@ -154,7 +154,7 @@ void TaskMainPop::RefreshSignDot() {
 
 // Each bar repaints only on its own page: the bar is shared, and another page's chests would take it over.
 void TaskMainPop::RefreshSignChests() {
-  _view->_signRedDot->SetActive(IsSignToClaim());
+  RefreshSignDot();
   if (_state != kSignIn) {
     return;
   }
