@@ -58,7 +58,7 @@ TaskData ReadTask(const Json& target) {
 
 void ActivityDataController::OnInit() {
   // Another player's claims never get their replies.
-  _waiting.clear();
+  _claims.Clear();
   NetManager::Instance().Send(RequestId::ACTIVITY_DATA, Json::object(), {this, &ActivityDataController::CallBack});
 }
 
@@ -124,20 +124,8 @@ void ActivityDataController::GetActivitySignReward(int targetId) {
   if (!sign) {
     throw Error("there is no rookie sign-in whose target {} could be claimed", targetId);
   }
-  SendClaim(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", sign->id}, {"tid", targetId}}, fmt::format("sign {}", targetId),
-            [this](const ISocketPack& pack) { OnSignRewardReply(pack); });
-}
-
-void ActivityDataController::SendClaim(RequestId id, Json body, std::string key,
-                                       std::function<void(const ISocketPack&)> reply) {
-  if (!_waiting.insert(key).second) {
-    return;
-  }
-  const auto onReply = [this, key, reply = std::move(reply)](const ISocketPack& pack) {
-    _waiting.erase(key);
-    reply(pack);
-  };
-  NetManager::Instance().Send(id, std::move(body), {this, onReply});
+  _claims.Send(this, RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", sign->id}, {"tid", targetId}},
+               [this](const ISocketPack& pack) { OnSignRewardReply(pack); });
 }
 
 void ActivityDataController::OnSignRewardReply(const ISocketPack& pack) {
@@ -159,8 +147,7 @@ void ActivityDataController::ClaimSevenDayTask(int taskId, Action done) {
     OnTaskClaimed(taskId);
     done();
   };
-  SendClaim(RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", kSevenDayAid}, {"tid", taskId}}, fmt::format("task {}", taskId),
-            onReply);
+  _claims.Send(this, RequestId::SEVEN_DAY_ACTIVITY_GET, {{"aid", kSevenDayAid}, {"tid", taskId}}, onReply);
 }
 
 void ActivityDataController::OnTaskClaimed(int taskId) {
@@ -195,8 +182,7 @@ void ActivityDataController::ClaimSevenDayChest(int box, Action done) {
     ChestGetInfo[std::to_string(box)] = kChestClaimed;
     done();
   };
-  SendClaim(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, {{"aid", kSevenDayAid}, {"box", box}},
-            fmt::format("chest {}", box), onReply);
+  _claims.Send(this, RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, {{"aid", kSevenDayAid}, {"box", box}}, onReply);
 }
 
 void ActivityDataController::UpdateATarget(const TATargetResponse& response) {

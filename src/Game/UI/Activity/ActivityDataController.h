@@ -2,18 +2,16 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Core/Net/RequestId.h"
 #include "Engine/Base/Action.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Registry.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Net/PendingClaims.h"
 #include "Game/UI/Task/TaskState.h"
 
 namespace velmarsk {
@@ -127,11 +125,8 @@ class ActivityDataController : public Singleton<ActivityDataController> {
   static SevenDayState ReadSevenDay(const Json& activity);
   void OnSignRewardReply(const ISocketPack& pack);
   void OnTaskClaimed(int taskId);
-  /// Sends a claim unless the same one waits for its reply; `reply` runs once it has come.
-  void SendClaim(RequestId id, Json body, std::string key, std::function<void(const ISocketPack&)> reply);
-
   /// The claims on their way, so that a second tap sends nothing.
-  std::set<std::string> _waiting;
+  PendingClaims _claims;
 };
 
 }  // namespace velmarsk

@@ -138,7 +138,7 @@ void TaskController::TakeLogin(const Json& signIn, const Json& residentQuest, co
   WeeklyTaskRedDot = CountClaimable(WeeklyTasks, &TaskCellData::TaskState);
   _isLoaded = true;
   // Another player's claims never get their replies.
-  _pending.clear();
+  _claims.Clear();
   AnnounceRedDots();
 }
 
@@ -264,21 +264,9 @@ void TaskController::UpdateDailyWeeklyChest(const TAccumulate& accumulate) {
   AnnounceRedDots();
 }
 
-void TaskController::SendClaim(RequestId id, int key, Json body, std::function<void(const ISocketPack&)> onReply) {
-  const std::pair claim(static_cast<int>(id), key);
-  if (!_pending.insert(claim).second) {
-    return;
-  }
-  NetManager::Instance().Send(id, std::move(body),
-                              {this, [this, claim, onReply = std::move(onReply)](const ISocketPack& pack) {
-                                 _pending.erase(claim);
-                                 onReply(pack);
-                               }});
-}
-
 void TaskController::GetDailyWeeklyReward(int taskId) {
-  SendClaim(RequestId::DAILY_WEEKLY_TASK, taskId, {{"specId", taskId}},
-            [this](const ISocketPack& pack) { OnDailyWeeklyRewardReply(pack); });
+  _claims.Send(this, RequestId::DAILY_WEEKLY_TASK, {{"specId", taskId}},
+               [this](const ISocketPack& pack) { OnDailyWeeklyRewardReply(pack); });
 }
 
 void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
@@ -296,8 +284,8 @@ void TaskController::OnDailyWeeklyRewardReply(const ISocketPack& pack) {
 }
 
 void TaskController::GetSignChestReward(int chestId) {
-  SendClaim(RequestId::SEVEN_DAYS_SIGN, chestId, {{"specId", chestId}},
-            [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); });
+  _claims.Send(this, RequestId::SEVEN_DAYS_SIGN, {{"specId", chestId}},
+               [this, chestId](const ISocketPack& pack) { OnSignChestRewardReply(pack, chestId); });
 }
 
 void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId) {
@@ -314,8 +302,8 @@ void TaskController::OnSignChestRewardReply(const ISocketPack& pack, int chestId
 }
 
 void TaskController::GetDailyWeeklyChest(int chestId) {
-  SendClaim(RequestId::DAILY_WEEKLY_CHEST, chestId, {{"specId", chestId}},
-            [this](const ISocketPack& pack) { OnDailyWeeklyChestReply(pack); });
+  _claims.Send(this, RequestId::DAILY_WEEKLY_CHEST, {{"specId", chestId}},
+               [this](const ISocketPack& pack) { OnDailyWeeklyChestReply(pack); });
 }
 
 void TaskController::OnDailyWeeklyChestReply(const ISocketPack& pack) {
@@ -336,8 +324,8 @@ bool TaskController::IsCanGetFreeGift(int type, int key) {
 }
 
 void TaskController::GetFreeGift(int type, int key) {
-  SendClaim(RequestId::FREE_GIFT, type * kFreeGiftKeys + key, {{"type", type}, {"specId", key}},
-            [this](const ISocketPack& pack) { OnFreeGiftReply(pack); });
+  _claims.Send(this, RequestId::FREE_GIFT, {{"type", type}, {"specId", key}},
+               [this](const ISocketPack& pack) { OnFreeGiftReply(pack); });
 }
 
 void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
@@ -352,10 +340,10 @@ void TaskController::OnFreeGiftReply(const ISocketPack& pack) {
 }
 
 void TaskController::SignInDay(int day, Action done, Action failed) {
-  SendClaim(RequestId::SEVEN_DAYS_SIGN, day, {{"specId", day}},
-            [this, done = std::move(done), failed = std::move(failed)](const ISocketPack& pack) {
-              OnSignInDayReply(pack, done, failed);
-            });
+  _claims.Send(this, RequestId::SEVEN_DAYS_SIGN, {{"specId", day}},
+               [this, done = std::move(done), failed = std::move(failed)](const ISocketPack& pack) {
+                 OnSignInDayReply(pack, done, failed);
+               });
 }
 
 void TaskController::OnSignInDayReply(const ISocketPack& pack, const Action& done, const Action& failed) {
@@ -374,8 +362,8 @@ void TaskController::OnSignInDayReply(const ISocketPack& pack, const Action& don
 }
 
 void TaskController::GetAchievementReward(int typeId, ActionOf<const TAchieve&> done) {
-  SendClaim(
-      RequestId::Achievement_Reward, typeId, {{"typeId", typeId}},
+  _claims.Send(
+      this, RequestId::Achievement_Reward, {{"typeId", typeId}},
       [this, typeId, done = std::move(done)](const ISocketPack& pack) { OnAchievementReply(pack, typeId, done); });
 }
 

@@ -11,6 +11,7 @@
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Registry.h"
 #include "Game/Data/ServerDataDefine.h"
+#include "Game/Net/PendingClaims.h"
 #include "Game/UI/Task/TaskState.h"
 
 namespace velmarsk {
@@ -143,7 +144,6 @@ class TaskController : public Singleton<TaskController> {
   void InitDailyWeekLyData(int type, const std::vector<TQuestElement>& quests);
   static std::vector<TaskCellData> BuildTasks(const std::vector<TQuestElement>& quests);
 
-  void SendClaim(RequestId id, int key, Json body, std::function<void(const ISocketPack&)> onReply);
   void OnDailyWeeklyRewardReply(const ISocketPack& pack);
   void OnSignChestRewardReply(const ISocketPack& pack, int chestId);
   void OnDailyWeeklyChestReply(const ISocketPack& pack);
@@ -153,8 +153,8 @@ class TaskController : public Singleton<TaskController> {
 
   TSignIn _signIn;
   bool _isLoaded = false;
-  /// The claims sent, by request id and key, whose replies have not come.
-  std::set<std::pair<int, int>> _pending;
+  /// The claims sent whose replies have not come.
+  PendingClaims _claims;
 };
 
 }  // namespace velmarsk
