@@ -1,10 +1,12 @@
 #include "devserver/GameRules.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/core.h>
 
 #include "Engine/Base/Error.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/Parse.h"
 #include "devserver/Client.h"
 #include "devserver/Packing.h"
@@ -113,7 +115,8 @@ void GameRules::Respond(Client& client, int requestId, const std::string& sequen
               .body = body,
               .now = Now(),
               .serverContent = &_serverContent};
-    // A request that breaks off half way, on a bad body or a table fault, changes nothing.
+    // A refused request changes nothing, nor one that breaks off half way on a bad body or a table fault. The rules
+    // may bring the account up to date (a new day, a record made on first use) before they refuse.
     const Json state = account->state;
     try {
       answer = handler->second(call);
@@ -121,6 +124,8 @@ void GameRules::Respond(Client& client, int requestId, const std::string& sequen
         for (const Observer& observer : _observers) {
           observer(requestId, call, answer);
         }
+      } else {
+        account->state = state;
       }
     } catch (const std::exception& error) {
       fmt::print(stderr, "velmarsk-devserver: request {} is refused: {}\n", requestId, error.what());
@@ -255,6 +260,33 @@ void GameRules::CutAll() {
       client->Cut();
     }
   }
+}
+
+Json ReadServerContent(const std::filesystem::path& folder) {
+  Json content = Json::object();
+  if (!std::filesystem::is_directory(folder)) {
+    return content;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      files.push_back(entry.path());
+    }
+  }
+  std::ranges::sort(files);
+  for (const std::filesystem::path& file : files) {
+    const Json part = Json::parse(ReadFile(file), nullptr, false);
+    if (!part.is_object()) {
+      throw Error("{} is not a JSON object", file.string());
+    }
+    for (const auto& [name, value] : part.items()) {
+      if (content.contains(name)) {
+        throw Error("{} names \"{}\" a second time", file.string(), name);
+      }
+      content[name] = value;
+    }
+  }
+  return content;
 }
 
 }  // namespace velmarsk::devserver

@@ -109,16 +109,23 @@ TEST_F(GameRulesTest, LargeRepliesGoCompressedAndStrangersAreTurnedAway) {
   EXPECT_THAT(client->Take(), ElementsAre("4321 s2"));
 }
 
-TEST_F(GameRulesTest, ARequestThatBreaksOffHalfWayChangesNothing) {
+TEST_F(GameRulesTest, ARefusedRequestOrOneThatBreaksOffHalfWayChangesNothing) {
+  // Both rules bring the account up to date before they fail, as a new day does.
   rules.Handle(kCounted + 1, [](Call& call) -> Answer {
     call.account.state["claimed"] = true;
     throw Error("the table has no such row");
+  });
+  rules.Handle(kCounted + 2, [](Call& call) -> Answer {
+    call.account.state["claimed"] = true;
+    return {.status = GameRules::kRefused};
   });
   const auto client = Connect();
   LogIn(*client, 1);
   client->Take();
   Request(*client, kCounted + 1, 2);
   EXPECT_THAT(client->Take(), ElementsAre("5001 s3"));
+  Request(*client, kCounted + 2, 3);
+  EXPECT_THAT(client->Take(), ElementsAre("5002 s4"));
   EXPECT_FALSE(accounts.Find("881909813")->state.contains("claimed"));
 }
 
