@@ -8,7 +8,7 @@ namespace velmarsk {
 Ref<TaskCellBase> TaskListDailyBase::SetContent(const TaskCellData& data, int type) {
   const Ref<TaskCellBase> row = Instantiate(TaskCell, Content);
   row->SetActive(true);
-  row->Init(data, type == kDaily ? "TaskDaily" : "TaskWeekly");
+  row->Init(data, type == kDaily ? "Daily" : "Weekly");
   return row;
 }
 
