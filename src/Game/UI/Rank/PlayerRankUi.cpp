@@ -53,7 +53,13 @@ void PlayerRankUi::RefreshRank() {
   _topPlayerInfos.clear();
   _view->textNoRank->Object().SetActive(true);
   _view->textNoRank->SetText(kWaitingKey);
-  RankTaskDataController::RequestRank(_rankType, {this, &PlayerRankUi::CallBack});
+  // Only the latest refresh's board is drawn: an earlier reply that comes after it is let go.
+  const int refresh = ++_refreshes;
+  RankTaskDataController::RequestRank(_rankType, {this, [this, refresh](const RankBoard& board) {
+                                                    if (refresh == _refreshes) {
+                                                      CallBack(board);
+                                                    }
+                                                  }});
   // One draw for the latest refresh is enough.
   Routines::Stop(_waiting);
   _waiting = Routines::Start(this, DrawWhenReady());

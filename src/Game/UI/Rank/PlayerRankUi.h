@@ -9,8 +9,8 @@ namespace velmarsk {
 
 class CommonItemRank;
 
-/// Asks for a leaderboard and draws it once both it and the rank tasks have come. Each board that comes replaces the
-/// one before, whatever its length.
+/// Asks for a leaderboard and draws it once both it and the rank tasks have come. The board of the latest refresh
+/// replaces the one before, whatever its length.
 class PlayerRankUi : public LogicOf<PlayerRankUiBase> {
  public:
   void OnBase() override;
@@ -33,6 +33,8 @@ class PlayerRankUi : public LogicOf<PlayerRankUiBase> {
   int _rankType = 1;
   std::vector<RankUserInfoModel> _topPlayerInfos;
   bool _isGotData = false;
+  /// The refreshes asked for so far; the latest is the one whose board is drawn.
+  int _refreshes = 0;
   RankUserInfoModel _myInfo;
   Ref<CommonItemRank> _myItem;
   Lifetime _waiting;

@@ -206,6 +206,22 @@ TEST_F(PlayerRankTest, TheBoardChosenIsAskedForAtTheNextRefresh) {
   EXPECT_THAT(Tasks(OpenTasks()), ElementsAre("4 Ed claim"));
 }
 
+TEST_F(PlayerRankTest, OnlyTheLatestRefreshsBoardIsDrawnWhicheverReplyComesFirst) {
+  PlayerRankUiBase& view = Open();
+  Answer(RequestId::PLAY_RANK_TASK, {{"ranks", Json::array()}});
+  view.rankTypeSelect->SetValue(1);
+  Tap("Controls/Refresh");
+  Answer(RequestId::PLAY_RANK, {{"start", 0}, {"end", 99}, {"type", 1}}, Board(100));
+  RunFrames(2);
+  EXPECT_EQ(Screen::TextOf(view.textNoRank->Object()), "Waiting for the server...") << "the other board's reply";
+  EXPECT_THAT(view.scrollRect->Items(), IsEmpty());
+  Answer(RequestId::PLAY_RANK, {{"start", 0}, {"end", 99}, {"type", 2}}, Board(2));
+  RunFrames(2);
+  EXPECT_THAT(Podium(view), ElementsAre("P1", "P2", "Open seat"));
+  EXPECT_THAT(view.scrollRect->Items(), IsEmpty());
+  EXPECT_FALSE(view.textNoRank->Object().IsActiveSelf());
+}
+
 TEST_F(PlayerRankTest, AReachedTaskIsClaimedOnceFromItsRewardCell) {
   Ranks().OnInit(R"({"userServerRanks":[{"received":[2]}]})");
   Answer(RequestId::PLAY_RANK_TASK, {{"ranks", Json::array()}});
