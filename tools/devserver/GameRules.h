@@ -92,8 +92,8 @@ class GameRules {
   void AddLoginPart(LoginPart part) { _loginParts.push_back(std::move(part)); }
   const std::vector<LoginPart>& LoginParts() const { return _loginParts; }
   void Observe(Observer observer) { _observers.push_back(std::move(observer)); }
-  /// What this server runs beyond the game's tables: {"activities": [...]}, read from Server/Activities.json of the
-  /// content pack; none when the pack has no such file.
+  /// What this server runs beyond the game's tables: {"activities": [...], "rankGoalMails": [...]}, read with
+  /// ReadServerContent from the content pack's Server folder.
   void SetServerContent(Json content) { _serverContent = std::move(content); }
   const Json& ServerContent() const { return _serverContent; }
   /// Unix seconds, moved by the "clock" control.
@@ -152,5 +152,9 @@ class GameRules {
   std::map<int, int> _refusals;
   int64_t _clockShift = 0;
 };
+
+/// The members of every JSON object file in the folder, as one object; an empty one when there is no folder. A member
+/// named by two files, or a file that is not an object, is an Error.
+Json ReadServerContent(const std::filesystem::path& folder);
 
 }  // namespace velmarsk::devserver

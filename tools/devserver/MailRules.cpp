@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Data/Tables.h"
+#include "Engine/Base/Error.h"
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
 
@@ -21,21 +22,39 @@ constexpr int kClaimMails = 926;
 constexpr int kRead = 1;
 constexpr int kClaimed = 1;
 constexpr int kRefused = GameRules::kRefused;
+constexpr int kMailPush = 10264;
 
-/// The account's mails, the table's mails the first time. Nothing tells the server that a mail was opened, so one with
-/// nothing to claim counts as read from the start, and can be deleted once seen.
+/// A new mail of a row of the mail table. Nothing tells the server that a mail was opened, so one with nothing to
+/// claim counts as read from the start, and can be deleted once seen.
+Json NewMail(const Call& call, const cfg::Mail& row, const std::string& id) {
+  return {{"id", id},
+          {"mailType", row.Type},
+          {"xmlId", row.Id},
+          {"sendTime", call.now},
+          {"status", row.Reward == 0 ? kRead : 0},
+          {"rewardId", row.Reward},
+          {"rewardStatus", 0}};
+}
+
+/// The rows of the mail table that are sent on a rank goal claimed, not with the account.
+std::vector<int> RankGoalMails(const Call& call) {
+  const Json* content = call.serverContent;
+  if (!content || !content->contains("rankGoalMails")) {
+    return {};
+  }
+  return (*content)["rankGoalMails"].get<std::vector<int>>();
+}
+
+/// The account's mails, the table's mails the first time.
 Json& Mails(Call& call) {
   Json& mails = call.account.state["mails"];
   if (!mails.is_array()) {
     mails = Json::array();
+    const std::vector<int> onEvent = RankGoalMails(call);
     for (const cfg::Mail& row : call.tables.TBMail.DataList()) {
-      mails.push_back({{"id", fmt::format("mail-{}", row.Id)},
-                       {"mailType", row.Type},
-                       {"xmlId", row.Id},
-                       {"sendTime", call.now},
-                       {"status", row.Reward == 0 ? kRead : 0},
-                       {"rewardId", row.Reward},
-                       {"rewardStatus", 0}});
+      if (std::ranges::find(onEvent, row.Id) == onEvent.end()) {
+        mails.push_back(NewMail(call, row, fmt::format("mail-{}", row.Id)));
+      }
     }
   }
   return mails;
@@ -124,6 +143,23 @@ Answer Claim(Call& call) {
 }
 
 }  // namespace
+
+void SendRankGoalMails(Call& call, std::vector<Push>& pushes) {
+  for (const int rowId : RankGoalMails(call)) {
+    const cfg::Mail* row = call.tables.TBMail.GetOrDefault(rowId);
+    if (!row) {
+      throw Error("the mail table has no row {} to send", rowId);
+    }
+    // Ids are never used twice, even after the earlier mails are deleted. (A new member of the state moves the
+    // others, so the mails are looked up after it.)
+    Json& counter = call.account.state["mailsSent"];
+    const int sent = counter.is_number() ? counter.get<int>() + 1 : 1;
+    counter = sent;
+    Json& mails = Mails(call);
+    mails.push_back(NewMail(call, *row, fmt::format("mail-{}-{}", rowId, sent)));
+    pushes.push_back({kMailPush, mails.back()});
+  }
+}
 
 void AddMailRules(GameRules& rules) {
   // The mailbox is made with the account, so that a refused request changes nothing.

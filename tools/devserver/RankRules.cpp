@@ -9,6 +9,7 @@
 #include "Data/Tables.h"
 #include "devserver/GameRules.h"
 #include "devserver/Goods.h"
+#include "devserver/MailRules.h"
 
 namespace velmarsk::devserver {
 namespace {
@@ -132,6 +133,7 @@ Answer ClaimTask(Call& call) {
   goods.AddReward(task->Reward);
   Answer answer{.data = {{"reward", goods.Reward()}}};
   goods.Settle(answer.before);
+  SendRankGoalMails(call, answer.after);
   return answer;
 }
 

@@ -39,10 +39,8 @@ int main(int argc, char** argv) {
     velmarsk::devserver::Accounts accounts(state);
     velmarsk::devserver::GameRules rules(accounts, tables, profile);
     velmarsk::devserver::AddAllRules(rules);
-    // The activities that this server runs, beside the game's tables.
-    if (const fs::path activities = content / "Server" / "Activities.json"; fs::exists(activities)) {
-      rules.SetServerContent(velmarsk::Json::parse(velmarsk::ReadFile(activities)));
-    }
+    // What this server runs beside the game's tables: its activities and the mails it sends on events.
+    rules.SetServerContent(velmarsk::devserver::ReadServerContent(content / "Server"));
 
     velmarsk::devserver::Network network(rules, ports);
     std::cout << network.Banner() << std::endl;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "StoreServerTest.h"
 
 namespace velmarsk::devserver {
@@ -21,7 +23,8 @@ Json Board(int type) {
 }
 
 /// The mails of tests/fixtures/task-server (1: common, with gold and stones, a week; 2: system, with diamonds, three
-/// days; 3: system, no attachment) and its rank tasks (chapters 3, 6 and 10 on board 1, level 10 on board 2).
+/// days; 3: system, no attachment; 4: system, 5 diamonds, sent on a rank goal claimed) and its rank tasks (chapters 3,
+/// 6 and 10 on board 1, level 10 on board 2).
 class MailRankRulesTest : public StoreServerTest {
  protected:
   MailRankRulesTest() : StoreServerTest("task-server") {}
@@ -145,6 +148,26 @@ TEST_F(MailRankRulesTest, ARankTaskReachedByAnyoneIsClaimedOnce) {
 
   Save("LEVEL", 10);
   EXPECT_THAT(ReachedTasks(), ElementsAre(1, 2, 3, 4)) << "the game asks with board 1 for the tasks of both";
+}
+
+TEST_F(MailRankRulesTest, AClaimedRankGoalSendsItsMailByPushWithAnIdOfItsOwn) {
+  for (const int task : {1, 2}) {
+    ASSERT_EQ(Ask(kClaimRankTask, {{"specId", task}}), 0);
+    const std::vector<Json> pushed = Pushes(10264);
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0]["id"], fmt::format("mail-4-{}", task));
+    EXPECT_EQ(pushed[0]["xmlId"], 4);
+    EXPECT_EQ(pushed[0]["rewardId"], 9504);
+    EXPECT_EQ(pushed[0]["status"], 0);
+  }
+  ExpectRefused(kClaimRankTask, {{"specId", 1}}, "a refused claim sends nothing");
+  EXPECT_THAT(MailsOf(2), ElementsAre("mail-2", "mail-3", "mail-4-1", "mail-4-2"));
+  ASSERT_EQ(Ask(kClaimMails, MailIds({"mail-4-1"})), 0);
+  EXPECT_EQ(Reply()["rewardResult"]["resource"], Json::parse(R"({"2":5})"));
+  ASSERT_EQ(Ask(kDeleteMails, MailIds({"mail-4-1"})), 0);
+  Save("USER_CHAPTER", 11);
+  ASSERT_EQ(Ask(kClaimRankTask, {{"specId", 3}}), 0);
+  EXPECT_EQ(Pushes(10264).at(0)["id"], "mail-4-3") << "a deleted mail's id is not used again";
 }
 
 }  // namespace

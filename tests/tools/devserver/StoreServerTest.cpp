@@ -10,11 +10,7 @@ namespace velmarsk::devserver {
 StoreServerTest::StoreServerTest() : StoreServerTest("store-server") {}
 
 StoreServerTest::StoreServerTest(const std::string& fixture) : DevServerTest(FixtureTables(fixture)) {
-  const std::filesystem::path content =
-      std::filesystem::path(TESTS_FOLDER) / "fixtures" / fixture / "Server" / "Activities.json";
-  if (std::filesystem::exists(content)) {
-    rules.SetServerContent(Json::parse(ReadFile(content)));
-  }
+  rules.SetServerContent(ReadServerContent(std::filesystem::path(TESTS_FOLDER) / "fixtures" / fixture / "Server"));
   client = Connect();
   LogIn(*client, sequence);
   login = Json::parse(client->sent.front()["d"].get<std::string>());

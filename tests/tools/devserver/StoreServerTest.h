@@ -12,7 +12,7 @@ namespace velmarsk::devserver {
 class StoreServerTest : public DevServerTest {
  protected:
   StoreServerTest();
-  /// On the tables of another fixture, and the server content of its Server/Activities.json when it has one.
+  /// On the tables of another fixture, and the server content of its Server folder when it has one.
   explicit StoreServerTest(const std::string& fixture);
 
   /// Sends a request and gives its reply's status; what was sent before is forgotten.
