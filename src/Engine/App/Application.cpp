@@ -12,6 +12,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/ProfileLock.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/PointerRouter.h"
@@ -44,7 +45,8 @@ void FreeWhatEnded() {
 
 }  // namespace
 
-Application::Application(const ApplicationOptions& options) {
+Application::Application(const ApplicationOptions& options)
+    : _profileLock(std::make_unique<ProfileLock>(options.profileFolder)) {
   try {
     StartUp(options);
   } catch (...) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace velmarsk {
+
+class ProfileLock;
 
 struct ApplicationOptions {
   std::filesystem::path contentFolder;
@@ -23,7 +26,7 @@ struct ApplicationOptions {
 /// the window, the scenario runner or a test feeds it input and tells it how long each frame took.
 class Application {
  public:
-  /// Throws when the content folder is missing.
+  /// Throws when the content folder is missing, or another copy of the game is using the profile.
   explicit Application(const ApplicationOptions& options);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -37,6 +40,8 @@ class Application {
   void SetPaused(bool paused);
 
  private:
+  /// Taken before anything reads the profile, and let go of after the preferences are saved.
+  std::unique_ptr<ProfileLock> _profileLock;
   bool _paused = false;
 };
 
