@@ -10,10 +10,12 @@
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Entry/Entry.h"
 #include "Entry/GameOptions.h"
+#include "Game/Const/KeyId.h"
 #include "Game/Data/GlobalData.h"
 #include "Game/Login/LoginFlowOptions.h"
 #include "Game/Pay/IAPManager.h"
@@ -62,6 +64,13 @@ void ApplyLoginOptions(LoginOptions login) {
   }
 }
 
+/// Tells the player, once the texts are there, that progress lives in memory only for now.
+void WarnOfUnsavedProgress() {
+  if (GameHooks::Instance().tables()) {
+    UITools::ShowWarningTip(KeyId::error_tips_save_failed);
+  }
+}
+
 }  // namespace
 
 void GameApplication::InstallGame() {
@@ -71,6 +80,7 @@ void GameApplication::InstallGame() {
   InstallServiceWrappers();
   RegisterWidgets();
   RegisterComponents<Entry>();
+  Preferences::Instance().OnTroubleBegins += &WarnOfUnsavedProgress;
 }
 
 GameApplication::GameApplication(const ApplicationOptions& options) : Application(options) {

@@ -186,6 +186,7 @@ bool Preferences::Attempt(Work work) {
   } catch (const std::exception& error) {
     if (!std::exchange(_troubleReported, true)) {
       Log::Warning("cannot use {} for now ({}); changes are kept for the next try", _file.string(), error.what());
+      OnTroubleBegins.CallGuarded("telling of trouble with the preferences");
     }
     return false;
   }

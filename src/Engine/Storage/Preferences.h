@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "Engine/Base/Action.h"
 #include "Engine/Base/Registry.h"
 
 namespace velmarsk {
@@ -46,6 +47,12 @@ class Preferences : public Singleton<Preferences> {
 
   /// Writes all changes or none, and tells whether they are now in the file. Without changes it does nothing.
   bool Commit();
+
+  /// Whether the last try to use the file failed, so that changes live in memory only.
+  bool IsInTrouble() const { return _troubleReported; }
+  /// Raised when a spell of trouble with the file begins (a full or read-only disk, a lock held too long): from then on
+  /// the changes live in memory only, until a commit gets through.
+  Action OnTroubleBegins;
 
  private:
   class Database;

@@ -32,5 +32,6 @@ inline constexpr std::string_view error_tips_ins_gold = "error_tips_ins_gold";
 inline constexpr std::string_view success_tips_buysuccess = "error_tips_buysuccess";
 inline constexpr std::string_view error_tips_guide_vehicleparts = "error_tips_guide_vehicleparts";
 inline constexpr std::string_view error_tips_not_open = "error_tips_not_open";
+inline constexpr std::string_view error_tips_save_failed = "error_tips_save_failed";
 
 }  // namespace velmarsk::KeyId

@@ -111,14 +111,23 @@ TEST_F(PreferencesTest, ChangesWaitOutALockWhichIsReportedOnce) {
 
   Store().SetInt("gold", 1);
   EXPECT_TRUE(Store().Commit()) << "the same value is no change";
+  int troubles = 0;
+  Tracked counting;
+  Store().OnTroubleBegins = {&counting, [&troubles] { ++troubles; }};
   Store().SetInt("gold", 2);
   RunFrames(3);
   EXPECT_FALSE(Store().Commit());
   EXPECT_THAT(log, ElementsAre(HasSubstr("locked")));
+  EXPECT_EQ(troubles, 1) << "once for the spell";
 
   outsider.Run("COMMIT");
   RunFrames();
   EXPECT_THAT(outsider.Rows(), ElementsAre("gold=2"));
+  outsider.Run("BEGIN IMMEDIATE");
+  Store().SetInt("gold", 3);
+  RunFrames();
+  EXPECT_EQ(troubles, 2) << "a new spell after a commit got through";
+  outsider.Run("COMMIT");
 }
 
 TEST_F(PreferencesTest, ACommitThatFailsHalfWayWritesNothing) {
@@ -141,6 +150,7 @@ TEST_F(PreferencesTest, ARunThatCouldNotReadTheSaveDoesNotReplaceItWithDefaults)
   Preferences(options.profileFolder).SetInt("gold", 50'000);
   Outsider outsider(file);
   outsider.Run("BEGIN EXCLUSIVE");
+  Restart();  // a run that starts while another program holds the file
 
   Store().SetInt("gold", Store().GetInt("gold").value_or(100));
   Store().SetInt("new", 1);
