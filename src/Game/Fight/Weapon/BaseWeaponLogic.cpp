@@ -159,8 +159,9 @@ void BaseWeaponLogic::FireRandomTarget(std::span<const Ref<Collider>> colliders,
   if (!weapon) {
     return;
   }
+  // Keyed by height, so that of several enemies on one line only one is a candidate.
   _closestTargets = FightTools::FireClosestTarget(colliders, number, GetWeaponPos(), weapon->GetOwner(), false,
-                                                  weapon->TriggerTarget.lock(), false);
+                                                  weapon->TriggerTarget.lock(), true);
   AddAllowTargetToListFromSortedSet(_closestTargets);
 }
 
