@@ -294,7 +294,6 @@ void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
   }
 
   DiamondGiftData = std::move(packs);
-  _hasGemPacks = true;
   GemDouble.clear();
   for (const OnSale& entry : onSale) {
     if (std::ranges::find(DiamondGiftData, entry.id, &PayGiftPack::ID) != DiamondGiftData.end()) {
@@ -305,7 +304,8 @@ void StoreDataController::OnDiamondGiftReply(const ISocketPack& pack) {
 }
 
 void StoreDataController::UpdateGiftsOnSale(const Json& exchange) {
-  if (!ChapterGiftData_CanBuy || !_hasGemPacks) {
+  // Without the gem list its ids are simply passed over; the list's own reply sets their doubles.
+  if (!ChapterGiftData_CanBuy) {
     return;
   }
   const std::vector<OnSale> onSale = ReadOnSale(exchange);

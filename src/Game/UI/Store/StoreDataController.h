@@ -173,7 +173,6 @@ class StoreDataController : public Singleton<StoreDataController> {
   int _chestLevelCount = 0;
   int _adBuyTimes = 0;
   int _diamondBuyTimes = 0;
-  bool _hasGemPacks = false;
   int _loginCount = 0;
   int _chapterListCount = 0;
   int _gemListCount = 0;
