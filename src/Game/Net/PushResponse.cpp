@@ -59,9 +59,17 @@ std::optional<std::vector<Record>> DataList(const ISocketPack& pack, std::string
 
 void PushResponse::LevelExpResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
+  // Both are needed: a lower level resets the experience, so a push missing one must change nothing.
   const Json data = DataObject(pack);
-  UserManager::Instance().SetServerLevelAndExp(JsonTool::MemberOr<int>(data, "level"),
-                                               JsonTool::MemberOr<int>(data, "exp"));
+  const auto total = [&data](std::string_view name) {
+    const Json& value = JsonTool::Member(data, name);
+    if (value.is_null()) {
+      throw Error("the level push has no \"{}\"", name);
+    }
+    return JsonTool::Read<int>(value);
+  };
+  const int level = total("level");
+  UserManager::Instance().SetServerLevelAndExp(level, total("exp"));
 }
 
 void PushResponse::ItemSingleResponse::Handler(const ISocketPack& pack) {

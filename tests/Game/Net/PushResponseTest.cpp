@@ -76,8 +76,11 @@ TEST_F(PushResponseTest, EachRecordPushReachesTheModelThatOwnsItAndOneWithoutDat
   }
   EXPECT_THAT(TakeErrors(), IsEmpty());
 
-  // The level's totals are no record: they must be there.
+  // The level's totals are no record: they must be there, both, or the push changes nothing.
   Push(ResponseId::LEVEL_EXP_UPDATE, {{"level", 3}, {"exp", 10}});
+  EXPECT_THAT(Stored("LEVEL"), Holds(3));
+  Push(ResponseId::LEVEL_EXP_UPDATE, {{"level", 2}});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no \"exp\"")));
   EXPECT_THAT(Stored("LEVEL"), Holds(3));
 }
 
