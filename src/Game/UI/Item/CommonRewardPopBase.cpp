@@ -40,11 +40,9 @@ TReward CommonRewardPopBase::GetTReward(const Json& reward) {
     throw Error("a reward needs both \"resource\" and \"items\"");
   }
   TReward record;
-  // Only what was granted: a resource that is not there would show as an empty cell.
+  // Both, even at 0: the window always leads with a gold and a diamond cell, a zero one showing no count.
   for (const int resourceId : {ResourceType::Gold, ResourceType::Diamond}) {
-    if (const int amount = AmountOf(reward, resourceId); amount != 0) {
-      record.resource[resourceId] = amount;
-    }
+    record.resource[resourceId] = AmountOf(reward, resourceId);
   }
   record.items = JsonTool::Read<std::vector<TItem>>(items);
   for (const TUserEquip& piece : JsonTool::Read<std::vector<TUserEquip>>(JsonTool::Member(reward, "userEquips"))) {

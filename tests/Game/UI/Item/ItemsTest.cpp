@@ -162,7 +162,7 @@ TEST_F(ItemsTest, PacksAreSharedOutAndTheReplyIsCreditedAfterTheWindowHasGone) {
   NetManager::Instance().OnMessage(Json{{"c", 815}, {"o", *request.o}, {"s", 0}, {"d", body}}.dump());
   UserItemManager::Instance().UpdateItem(kPack, 0);
   RunSeconds(0.5f);
-  EXPECT_THAT(Cells(Screen::Single("CommonRewardPop")), ElementsAre("1:70", "2003:1"));
+  EXPECT_THAT(Cells(Screen::Single("CommonRewardPop")), ElementsAre("1:70", "2:0", "2003:1")) << "diamonds lead too";
   EXPECT_THAT(Cells(Screen::Single("_PlayerBagPop")), ElementsAre("2002:1"));
   Tap("Collect");
   EXPECT_EQ(User().GoldCoins(), 70);
