@@ -1,6 +1,7 @@
 #include "Game/Fight/FightGameLoop.h"
 
 #include "Core/Sound/SoundManager.h"
+#include "Core/Sound/SoundPath.h"
 #include "Engine/Base/Host.h"
 #include "Game/Fight/FightManager.h"
 
@@ -8,7 +9,6 @@ namespace velmarsk {
 namespace {
 
 constexpr int kBattleFrameRate = 120;
-constexpr std::string_view kBattleMusic = "Audio/bgm_battle";
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void FightGameLoop::WhenWoken() {
 void FightGameLoop::WhenStarted() {
   GameLoop::WhenStarted();
   GameInit();
-  SoundManager::Instance().PlayMusic(kBattleMusic);
+  SoundManager::Instance().PlayMusic(SoundPath::BGM_HOME);
 }
 
 void FightGameLoop::GameInit() {
