@@ -152,6 +152,8 @@ void ItemDailyShop::ShowReward(int rewardId) {
                                           TUserEquip{.equipUUID = "", .equipId = equipId, .lv = 1});
                                       UIManager::Instance().OpenUI(UIDataInfo::EquipDetail, {equipment, false});
                                     }});
+  } else {
+    _view->ItemProp->RemoveClickEvent();  // The cell may have shown a piece of equipment before.
   }
 }
 
