@@ -15,6 +15,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Car/CarGameLoop.h"
 #include "Game/Car/Driver/CarModelLogic.h"
+#include "Game/Car/Element/MapElementLogic.h"
 #include "Game/Car/Element/NumericalMapElement.h"
 #include "Game/Car/Element/SkeletalMapElementLogic.h"
 #include "Game/Car/Element/SkeletalMapElementLowBase.h"
@@ -41,6 +42,7 @@ void RegisterCarRunViews() {
   RegisterView<CarUIBase, CarUILogic>();
   RegisterComponents<ItemSplitTrigger, ObstaclePart, SkeletalMapElementLowBase, SkeletonRagdoll2DWithEffect>();
   RegisterComponents<ZombieBlood, CarBulletTrigger>();
+  RegisterView<MapElementBase, MapElementLogic>();
   RegisterView<NumericalMapElementBase, NumericalMapElementLogic>();
   RegisterView<ObstacleMapElementBase, ObstacleMapElementLogic>();
   RegisterView<SpriteMapElementBase, SpriteMapElementLogic>();

@@ -3,6 +3,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Text.h"
 #include "Game/Common/UIDataExtend.h"
+#include "Game/Fight/Enemy/CommonEnemyLogic.h"
 #include "Game/Fight/Enemy/EnemyAnimatorModel.h"
 #include "Game/Fight/Enemy/EnemySkeletalLogic.h"
 #include "Game/Fight/Enemy/EnemySkeletonModel.h"
@@ -18,6 +19,7 @@ namespace velmarsk {
 void RegisterFightEnemyViews() {
   RegisterComponents<BattleComponentBase, BaseAnimator, BaseSkeleton>();
   RegisterComponents<EnemyAnimatorModel, EnemyAnimatorModel2, EnemySkeletonModel>();
+  RegisterView<CommonEnemyBase, CommonEnemyLogic>();
   RegisterView<EnemySpriteModelBase, EnemySpriteLogic>();
   RegisterView<EnemySkeletalModelBase, EnemySkeletalLogic>();
   RegisterView<HPBarBase, HPBarLogic>();

@@ -15,12 +15,16 @@
 #include "Game/UI/Store/StoreChestBase.h"
 #include "Game/UI/Store/StoreChestLevelBase.h"
 #include "Game/UI/Store/StoreDailyShop.h"
+#include "Game/UI/Store/StoreGemShop.h"
+#include "Game/UI/Store/StoreGoldShop.h"
 #include "Game/UI/Store/StoreMain.h"
 
 namespace velmarsk {
 
 void RegisterStoreViews() {
-  RegisterComponents<StoreGoldShopBase, StoreGemShopBase, StoreChaptersPackMain>();
+  RegisterComponents<StoreChaptersPackMain>();
+  RegisterView<StoreGoldShopBase, StoreGoldShop>();
+  RegisterView<StoreGemShopBase, StoreGemShop>();
   RegisterView<StoreMainBase, StoreMain>();
   RegisterView<StoreDailyShopBase, StoreDailyShop>();
   RegisterView<ItemDailyShopBase, ItemDailyShop>();
