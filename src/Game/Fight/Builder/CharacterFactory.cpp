@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Registry.h"
+#include "Engine/Scene/GameObject.h"
 #include "Game/Fight/Builder/CharacterBuildParam.h"
 #include "Game/Fight/Builder/CharacterBuilderSystem.h"
 #include "Game/Fight/Builder/EnemyBuilder.h"
@@ -55,7 +56,15 @@ std::shared_ptr<IEnemy> CharacterFactory::CreateEnemy(std::shared_ptr<EnemyBuild
   EnemyBuilder builder;
   builder.SetBuildParam(param);
   enemy->ObjName = "Prefab/Fight/Enemy0/" + param->AssetName;
-  _characterBuilderSystem->Construct(builder);
+  try {
+    _characterBuilderSystem->Construct(builder);
+  } catch (...) {
+    // Half built (a skill without its row, say), it must not walk the arena unseen by the battle.
+    if (const Ref<GameObject> obj = enemy->GetGameObject()) {
+      obj->Destroy();
+    }
+    throw;
+  }
   if (!enemy->GetGameObject()) {
     // It never joined the battle; whoever asked counts it as gone.
     Log::Warning("monster group {} has no template {}, so no enemy comes", param->SpecID, enemy->ObjName);
