@@ -10,6 +10,14 @@
 #include "Game/Table/TableManager.h"
 
 namespace velmarsk {
+
+FlyType FlyTypeOfReward(int id) {
+  if (id == ResourceType::Gold) {
+    return FlyType::Gold;
+  }
+  return id == ResourceType::Diamond ? FlyType::Diamond : FlyType::Item;
+}
+
 namespace {
 
 constexpr int kMostIcons = 10;

@@ -15,6 +15,9 @@ class GameObject;
 
 enum class FlyType { Energy = 1, Diamond = 2, Gold = 3, Item = 4, Exp = 5 };
 
+/// How a row of a reward list flies: gold and diamonds to their counters, anything else as an item.
+FlyType FlyTypeOfReward(int id);
+
 /// Shows a reward arriving: a spray of icons springs out and then flies to the counter of its kind, in unscaled time.
 /// It only shows. Grant the reward first: `onFinish` does not run when there is no counter, or no row for the item.
 class FlyEffectManager : public Singleton<FlyEffectManager> {

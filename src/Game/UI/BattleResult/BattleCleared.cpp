@@ -4,22 +4,11 @@
 #include "Game/Common/FlyEffectManager.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Const/AdTypeId.h"
-#include "Game/Const/ItemId.h"
 #include "Game/Scene/GameSceneManager.h"
 #include "Game/UI/BattleResult/BattleSettlement.h"
 #include "Game/UI/BattleResult/BattleWindows.h"
 
 namespace velmarsk {
-namespace {
-
-FlyType FlyTypeOf(int id) {
-  if (id == ResourceType::Gold) {
-    return FlyType::Gold;
-  }
-  return id == ResourceType::Diamond ? FlyType::Diamond : FlyType::Item;
-}
-
-}  // namespace
 
 void BattleCleared::OnBase() {
   _view->OnConfirmClick = {this, &BattleCleared::Confirm};
@@ -62,7 +51,7 @@ void BattleCleared::DoFly() {
   const size_t count = std::min(_itemPosList.size(), _itemDataList.size());
   for (size_t i = 0; i < count; ++i) {
     const ItemPropData& entry = _itemDataList[i];
-    const FlyType type = FlyTypeOf(entry.id);
+    const FlyType type = FlyTypeOfReward(entry.id);
     const int itemId = type == FlyType::Item ? entry.id : 0;
     Guard("result reward flight",
           [&] { FlyEffectManager::Instance().ShowFly(Vec2(_itemPosList[i]), {}, type, itemId, entry.count); });

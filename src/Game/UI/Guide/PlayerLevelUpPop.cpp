@@ -5,7 +5,6 @@
 #include "Engine/UI/Text.h"
 #include "Game/Common/FlyEffectManager.h"
 #include "Game/Common/UIManager.h"
-#include "Game/Const/ItemId.h"
 #include "Game/Table/TableManager.h"
 #include "Game/UI/Item/ItemPropBase.h"
 
@@ -14,13 +13,6 @@ namespace {
 
 constexpr int kLevelRewards = 607;
 constexpr std::string_view kDescKey = "Upgrade_desc_1";
-
-FlyType FlyTypeOf(int id) {
-  if (id == ResourceType::Gold) {
-    return FlyType::Gold;
-  }
-  return id == ResourceType::Diamond ? FlyType::Diamond : FlyType::Item;
-}
 
 }  // namespace
 
@@ -95,7 +87,7 @@ void PlayerLevelUpPop::FlyRewards() {
     const int id = _rewardsList[i][0];
     const int amount = _rewardsList[i][1];
     Guard("level reward flight",
-          [&] { FlyEffectManager::Instance().ShowFly(Vec2(_itemPosList[i]), {}, FlyTypeOf(id), id, amount); });
+          [&] { FlyEffectManager::Instance().ShowFly(Vec2(_itemPosList[i]), {}, FlyTypeOfReward(id), id, amount); });
   }
 }
 

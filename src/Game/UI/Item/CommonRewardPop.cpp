@@ -2,20 +2,9 @@
 
 #include "Game/Common/FlyEffectManager.h"
 #include "Game/Common/UIManager.h"
-#include "Game/Const/ItemId.h"
 #include "Game/Tools/GameTool.h"
 
 namespace velmarsk {
-namespace {
-
-FlyType FlyTypeOf(int id) {
-  if (id == ResourceType::Gold) {
-    return FlyType::Gold;
-  }
-  return id == ResourceType::Diamond ? FlyType::Diamond : FlyType::Item;
-}
-
-}  // namespace
 
 void CommonRewardPop::OnShow() {
   _rewardList = GameTool::ConvertRewadList(_view->Para.Get<TReward>(0));
@@ -28,7 +17,8 @@ void CommonRewardPop::Close() {
   for (size_t i = 0; i < std::min(cells.size(), _rewardList.size()); ++i) {
     const int id = _rewardList[i][0];
     const int amount = _rewardList[i][1];
-    Guard("reward flight", [&] { FlyEffectManager::Instance().ShowFly(cells[i], {}, FlyTypeOf(id), id, amount); });
+    Guard("reward flight",
+          [&] { FlyEffectManager::Instance().ShowFly(cells[i], {}, FlyTypeOfReward(id), id, amount); });
   }
   UIManager::Instance().CloseUI(UIDataInfo::CommonRewardPop);
 }
