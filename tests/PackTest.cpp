@@ -6,11 +6,15 @@
 #include "Data/Rows/Shop.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Physics/Colliders.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Fight/Action/BattleAction.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
+#include "Game/Fight/Fence/FenceBase.h"
+#include "Game/Fight/Map/WallBase.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/GameToolCells.h"
 #include "Game/UI/Challenge/DailyChallenge.h"
@@ -637,6 +641,44 @@ TEST_F(PackTest, EveryTaskSignInDayAndAchievementHasItsTextsRewardsAndGoTarget) 
     EXPECT_TRUE(step.Para2 == 0 || Tables().TbCommonQuality.Get(std::string("1"), step.Para2)) << step.Id;
     EXPECT_TRUE(step.Unlock == 0 || Tables().TBSystemopen.GetOrDefault(step.Unlock)) << step.Id;
     EXPECT_TRUE(step.NextId == 0 || Tables().TbTaskAchieve.GetOrDefault(step.NextId)) << step.Id;
+  }
+}
+
+// Every arena plays as the first one does: the floor that sizes the arena and the camera, and the fence and walls with
+// their colliders, stand alike; only the art differs.
+TEST_F(PackTest, EveryBattleLevelIsFoughtOnAnArenaShapedLikeTheFirst) {
+  const auto first = Cloner::Copy(Assets::Require<Template>("Prefab/Fight/Map/ZombieArena")->Root());
+  const Rect floor = first->GetComponentInChildren<SpriteRenderer>(Inactive::Include)->Bounds();
+  std::set<std::string> arenas;
+  for (const cfg::BattleLevelMain& level : Tables().TbBattleLevelMain.DataList()) {
+    arenas.insert(level.MapRes);
+  }
+  for (const std::string& name : arenas) {
+    SCOPED_TRACE(name);
+    const AssetPtr<Template> arena = Assets::Load<Template>("Prefab/Fight/Map/" + name);
+    ASSERT_TRUE(arena);
+    const auto root = Cloner::Copy(arena->Root());
+    const Rect bounds = root->GetComponentInChildren<SpriteRenderer>(Inactive::Include)->Bounds();
+    EXPECT_NEAR(bounds.min.x, floor.min.x, 1e-3f);
+    EXPECT_NEAR(bounds.min.y, floor.min.y, 1e-3f);
+    EXPECT_NEAR(bounds.max.x, floor.max.x, 1e-3f);
+    EXPECT_NEAR(bounds.max.y, floor.max.y, 1e-3f);
+    for (const char* part : {"Fence", "WallTop", "WallBottom", "WallRight", "WallLeft"}) {
+      SCOPED_TRACE(part);
+      const Ref<GameObject> mine = root->Find(part);
+      const Ref<GameObject> theirs = first->Find(part);
+      ASSERT_TRUE(mine);
+      EXPECT_EQ(mine->LocalPosition(), theirs->LocalPosition());
+      EXPECT_EQ(mine->GetLayer(), theirs->GetLayer());
+      const Ref<BoxCollider> box = mine->GetComponent<BoxCollider>();
+      ASSERT_TRUE(box);
+      EXPECT_EQ(box->Dimensions(), theirs->GetComponent<BoxCollider>()->Dimensions());
+      EXPECT_EQ(box->IsTrigger(), theirs->GetComponent<BoxCollider>()->IsTrigger());
+    }
+    EXPECT_TRUE(root->Find("Fence")->GetComponent<FenceBase>());
+    for (const char* wall : {"WallTop/Shake", "WallBottom/Shake", "WallRight/Shake"}) {
+      EXPECT_TRUE(root->Find(wall) && root->Find(wall)->GetComponent<WallBase>()) << wall;
+    }
   }
 }
 
