@@ -18,11 +18,13 @@
 namespace velmarsk {
 namespace {
 
-/// A walker this near, in world units, is too near: the role's bite reaches about half of it.
+/// An enemy this near, in world units, is about to reach the role; an enemy shot, a little nearer.
 constexpr float kEnemyTooNear = 7;
 constexpr float kShotTooNear = 4;
 /// Pickups further than this are left for later.
 constexpr float kPickupReach = 24;
+/// Fleeing this far from home pulls back towards it as hard as a near enemy pushes.
+constexpr float kFleeHome = 12;
 /// Nearer home than this, the role stands.
 constexpr float kHomeSlack = 2;
 /// A push shorter than this is not worth the step.
@@ -157,7 +159,10 @@ std::optional<int> AutoPlayer::ChooseCard(std::span<const std::optional<Card>> c
 
 Vec2 AutoPlayer::Steer(const Sight& sight) {
   Vec2 push = Away(sight.role, sight.enemies, kEnemyTooNear) + Away(sight.role, sight.shots, kShotTooNear);
-  if (glm::length(push) < 1) {
+  if (glm::length(push) >= 1) {
+    // Fleeing bends towards the open middle, the further the harder, so that the role is not pinned in a corner.
+    push += (sight.home - sight.role) / kFleeHome;
+  } else {
     const auto nearest =
         std::ranges::min_element(sight.pickups, {}, [&](Vec2 pickup) { return glm::length(pickup - sight.role); });
     const Vec2 target =
