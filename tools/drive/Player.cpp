@@ -122,6 +122,12 @@ void Player::Move(Vec2 by) {
   }
 }
 
+void Player::Point(Vec2 to) {
+  _pointer = to;
+  Input::SendPointerMove(_pointer);
+  RunFrame();
+}
+
 void Player::Monkey(float seconds) {
   for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
     const Vec2 point = PointOfInterest(_whim);

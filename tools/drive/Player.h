@@ -40,6 +40,8 @@ class Player {
   void Drag(Vec2 from, Vec2 by);
   /// Moves the pointer that much from where it is, over a few frames, without pressing or releasing it.
   void Move(Vec2 by);
+  /// Moves the pointer to that point at once and runs a frame, without pressing or releasing it.
+  void Point(Vec2 to);
   /// Random taps, drags and waits on whatever can be reached.
   void Monkey(float seconds);
 

@@ -25,6 +25,7 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Scene/GameSceneManager.h"
+#include "drive/AutoPlayer.h"
 #include "drive/Screen.h"
 
 namespace velmarsk {
@@ -131,6 +132,7 @@ void Scenario::Run(Words& words) {
       {"shot", &Scenario::Shot, true},
       {"dump", &Scenario::Dump, true},
       {"monkey", &Scenario::Monkey, true},
+      {"autoplay", &Scenario::AutoPlay, true},
       {"expect visible", &Scenario::ExpectVisible, true},
       {"expect hidden", &Scenario::ExpectHidden, true},
       {"expect text", &Scenario::ExpectText, true},
@@ -323,6 +325,16 @@ void Scenario::Dump(Words&) {
 
 void Scenario::Monkey(Words& words) {
   _player.Monkey(words.NextNumber("the time"));
+}
+
+void Scenario::AutoPlay(Words& words) {
+  const AutoPlayer::Outcome outcome = AutoPlayer(_player).Play(words.NextNumber("the time"));
+  if (!outcome.ended) {
+    fmt::print("{}: still playing at {}, health {}, level {}\n", _place, outcome.time, outcome.health, outcome.level);
+    return;
+  }
+  fmt::print("{}: {} in {}, {} kills, health {}, level {}\n", _place, outcome.won ? "won" : "lost", outcome.time,
+             outcome.kills, outcome.health, outcome.level);
 }
 
 void Scenario::ExpectVisible(Words& words) {

@@ -70,6 +70,8 @@ class Scenario : public Tracked {
   void Shot(Words& words);
   void Dump(Words& words);
   void Monkey(Words& words);
+  /// Plays the running battle to its result window, as a player would, and says how it went.
+  void AutoPlay(Words& words);
   void ExpectVisible(Words& words);
   void ExpectHidden(Words& words);
   void ExpectText(Words& words);
