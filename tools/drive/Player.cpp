@@ -1,13 +1,17 @@
 #include "drive/Player.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
+
+#include <fmt/ranges.h>
 
 #include "Core/Net/NetManager.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Entry/GameOptions.h"
 #include "drive/Screen.h"
@@ -19,20 +23,23 @@ namespace {
 constexpr int64_t kVirtualStart = 1'699'963'200'000;
 constexpr int kDragSteps = 10;
 
-/// Mostly on something that takes the pointer, and now and then anywhere.
-Vec2 PointOfInterest(Random& whim) {
-  std::vector<Ref<GameObject>> targets = Screen::AllVisible();
-  std::erase_if(targets, [](Ref<GameObject> one) {
-    return !one->GetComponent<PressHandler>() && !one->GetComponent<DragHandler>();
-  });
-  while (!targets.empty() && whim.Value() > 0.02f) {
-    const auto target = targets.begin() + whim.Range(0, static_cast<int>(targets.size()));
-    if (const std::optional<Vec2> point = Screen::ReachablePoint(**target)) {
-      return *point;
+/// However long a screen takes to settle by itself: the longest of the car runs and battles changes what can be tapped
+/// sooner, since their pause buttons open windows.
+constexpr double kStuckSeconds = 90;
+constexpr float kAnywhere = 0.02f;
+constexpr float kLeastTapped = 0.85f;
+constexpr int kUnreachable = 1'000'000;
+
+/// Every visible object that takes the pointer, by path.
+std::map<std::string, Ref<GameObject>> Targets() {
+  std::map<std::string, Ref<GameObject>> targets;
+  for (const Ref<GameObject> one : Screen::AllVisible()) {
+    if (one->GetComponent<PressHandler>() || one->GetComponent<DragHandler>()) {
+      // Cells of one list share a path; the first stands for them all.
+      targets.try_emplace(one->Path(), one);
     }
-    targets.erase(target);
   }
-  return Vec2{whim.Value(), whim.Value()} * kScreenSize;
+  return targets;
 }
 
 }  // namespace
@@ -130,15 +137,81 @@ void Player::Point(Vec2 to) {
 
 void Player::Monkey(float seconds) {
   for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
-    const Vec2 point = PointOfInterest(_whim);
+    const std::optional<Vec2> target = NextTarget();
+    const Vec2 point = target.value_or(Vec2{_whim.Value(), _whim.Value()} * kScreenSize);
     if (_whim.Value() < 0.8f) {
       Press(point);
       Release();
+      ++_tally.presses;
     } else {
       Drag(point, _whim.InsideUnitCircle() * kScreenSize.y / 2.0f);
+      ++_tally.drags;
     }
     Wait(_whim.Value() < 0.1f ? _whim.Range(0.5f, 3.0f) : _whim.Range(0.0f, 0.3f));
+    if (const std::string& scene = Scene::Instance().Name();
+        std::ranges::find(_tally.scenes, scene) == _tally.scenes.end()) {
+      _tally.scenes.push_back(scene);
+    }
   }
+  fmt::print("monkey: {} presses and {} drags on {} targets so far, in the scenes {}\n", _tally.presses, _tally.drags,
+             _tally.targets.size(), fmt::join(_tally.scenes, ", "));
+}
+
+std::optional<Vec2> Player::NextTarget() {
+  std::map<std::string, Ref<GameObject>> targets = Targets();
+  std::set<std::string> paths;
+  for (const auto& [path, target] : targets) {
+    paths.insert(path);
+  }
+  if (paths != _whims.targets) {
+    _whims = {std::move(paths), Time::UnscaledNow(), {}};
+  }
+  RefuseStuckScreen();
+  if (_whim.Value() < kAnywhere) {
+    return std::nullopt;
+  }
+  while (!targets.empty()) {
+    // Mostly one of those tapped least since the screen last changed, so that every button is tried.
+    std::vector<std::string> choice;
+    int least = std::numeric_limits<int>::max();
+    for (const auto& [path, target] : targets) {
+      least = std::min(least, _whims.taps[path]);
+    }
+    const bool anyOne = _whim.Value() > kLeastTapped;
+    for (const auto& [path, target] : targets) {
+      if (anyOne || _whims.taps[path] == least) {
+        choice.push_back(path);
+      }
+    }
+    const std::string path = choice.at(_whim.Range(0, static_cast<int>(choice.size())));
+    if (const std::optional<Vec2> point = Screen::ReachablePoint(*targets.at(path))) {
+      int& taps = _whims.taps[path];
+      taps = taps >= kUnreachable ? 1 : taps + 1;  // Uncovered by now.
+      _tally.targets.insert(path);
+      return point;
+    }
+    _whims.taps[path] = kUnreachable;
+    targets.erase(path);
+  }
+  return std::nullopt;
+}
+
+void Player::RefuseStuckScreen() const {
+  if (Time::UnscaledNow() - _whims.since < kStuckSeconds) {
+    return;
+  }
+  std::vector<std::string> tried;
+  for (const std::string& path : _whims.targets) {
+    const auto taps = _whims.taps.find(path);
+    if (taps == _whims.taps.end() || taps->second == 0) {
+      return;  // Not everything has been tried yet.
+    }
+    if (taps->second != kUnreachable) {
+      tried.push_back(path);
+    }
+  }
+  throw Error("stuck in scene {}: for {:.0f} s no tap changed what can be tapped; tried {}", Scene::Instance().Name(),
+              Time::UnscaledNow() - _whims.since, fmt::join(tried, ", "));
 }
 
 }  // namespace velmarsk

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,15 +44,39 @@ class Player {
   void Move(Vec2 by);
   /// Moves the pointer to that point at once and runs a frame, without pressing or releasing it.
   void Point(Vec2 to);
-  /// Random taps, drags and waits on whatever can be reached.
+  /// Random taps, drags and waits on whatever can be reached, what it has tapped least first. Throws when, for a long
+  /// time, nothing that it could tap changed what can be tapped: a screen that cannot be left.
   void Monkey(float seconds);
 
  private:
+  /// What the monkey knows of the screen since what can be tapped last changed.
+  struct Whims {
+    std::set<std::string> targets;
+    double since = 0;
+    /// By path; a target that no press can reach counts as tried.
+    std::map<std::string, int> taps;
+  };
+
+  /// What the monkey has done over the whole run, for its report.
+  struct Tally {
+    int presses = 0;
+    int drags = 0;
+    std::set<std::string> targets;
+    /// In the order that they were first seen.
+    std::vector<std::string> scenes;
+  };
+
+  /// The next place to press, or none to press anywhere.
+  std::optional<Vec2> NextTarget();
+  void RefuseStuckScreen() const;
+
   ApplicationOptions _options;
   bool _realtime;
   int64_t _realClockShift = 0;
   FramePacer _pacer;
   Random _whim;
+  Whims _whims;
+  Tally _tally;
   std::optional<GameApplication> _game;
   Vec2 _pointer{0};
 };

@@ -24,6 +24,9 @@ class ScenarioTest : public ::testing::Test {
     WriteFile(_folder.Path() / "begin.steps", "start\nexpect scene Boot\n");
   }
 
+  /// Replaces a file of the pack, or adds one.
+  void Cover(const std::string& path, std::string_view text) { WriteFile(_folder.Path() / "pack" / path, text); }
+
   /// Why the scenario failed; empty if it held.
   std::string Play(std::string_view lines) {
     WriteFile(_folder.Path() / "test.scenario", lines);
@@ -78,6 +81,25 @@ TEST_F(ScenarioTest, ItNamesTheLineThatDoesNot) {
   for (const auto& [lines, message] : cases) {
     EXPECT_THAT(Play("start\n" + lines), HasSubstr("test.scenario:2: " + message));
   }
+}
+
+}  // namespace
+}  // namespace velmarsk
+
+namespace velmarsk {
+namespace {
+
+TEST_F(ScenarioTest, TheMonkeySaysWhenNoTapChangesWhatCanBeTapped) {
+  Cover("Scenes/Boot.xml", R"xml(
+    <Scene>
+      <ScreenCanvas name="Ui">
+        <Image name="Dead"><Button/></Image>
+        <Image name="Door" pos="0 300"><Button onClick="Room:SetActive(true)"/></Image>
+        <Image name="Room" pos="0 -300" active="false"><Button/></Image>
+      </ScreenCanvas>
+    </Scene>)xml");
+  EXPECT_THAT(Play("start\nmonkey 200\n"), AllOf(HasSubstr("stuck in scene Boot"), HasSubstr("Ui/Dead"),
+                                                 HasSubstr("Ui/Door"), HasSubstr("Ui/Room")));
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ void TaskController::UpdateDailyWeeklyData(const std::vector<TQuestElement>& que
   for (const TQuestElement& quest : quests) {
     const bool isWeekly = quest.id > dailyCount;
     std::vector<TaskCellData>& tasks = isWeekly ? WeeklyTasks : DailyTasks;
-    const int position = isWeekly ? quest.id - dailyCount - 1 : quest.id - 1;
+    // Wide, since the server's id may be any int.
+    const int64_t position = isWeekly ? int64_t{quest.id} - dailyCount - 1 : int64_t{quest.id} - 1;
     if (position < 0 || position >= std::ssize(tasks) || tasks[position].Id != quest.id) {
       Log::Warning("a task update names task {}, which does not stand where its id says, so the rest is left",
                    quest.id);

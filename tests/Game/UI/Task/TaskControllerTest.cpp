@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Core/Event/EventCenter.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Template.h"
@@ -166,6 +168,12 @@ TEST_F(TaskControllerTest, AQuestPushAppliesItsQuestsUntilOneIsNotWhereItsIdSays
   EXPECT_EQ(std::tuple(Tasks().DailyTaskRedDot, Tasks().WeeklyTaskRedDot), std::tuple(2, 0));
   EXPECT_EQ(Tasks().DailyTasks[0].CompletedNum, 5);
   EXPECT_EQ(Tasks().DailyTasks[1].TaskState, TaskState::UNCLAIMED);
+
+  // Ids at the ends of the range stand nowhere either.
+  for (const int id : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    Push(ResponseId::DAILYWEEKLYTASK, {{"quest", {{{"id", id}, {"status", 1}}}}});
+    EXPECT_THAT(TakeHeard(), ElementsAre("DAILY_WEEKLY_TASK_MAINUI_RED_DOT")) << id;
+  }
 }
 
 TEST_F(TaskControllerTest, ANewDayThatResetsClaimedTasksLeavesTheCountersAtWhatIsReady) {
