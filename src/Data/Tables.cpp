@@ -63,7 +63,7 @@ const T& Tables::Load(std::string_view name, const Loader& loader) {
 }
 
 Tables::Tables(const Loader& loader)
-    : _owned()
+    : _owned()  // NOLINT(readability-redundant-member-init): the tables below follow it, each after a comma.
 #define TABLE(Name, ...) , Name(Load<cfg::Name>(#Name, loader))
 #include "Data/TableList.inc"
 #undef TABLE

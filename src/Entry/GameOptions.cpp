@@ -26,6 +26,14 @@ LoginOptions& PendingLoginOptions() {
   return options;
 }
 
+/// The pack beside the program: `content` next to its `bin` folder in the build tree, or the data folder's copy when
+/// the programs are installed. Missing both, the build tree's, so that the error names a place.
+fs::path ContentBeside(const fs::path& programFolder) {
+  const fs::path built = programFolder.parent_path() / "content";
+  const fs::path installed = (programFolder / VELMARSK_INSTALLED_CONTENT).lexically_normal();
+  return fs::is_directory(built) || !fs::is_directory(installed) ? built : installed;
+}
+
 std::string CheckServer(const std::string& url) {
   return WebSocketAddress::Read(url) ? "" : url + " is no ws:// or wss:// address";
 }
@@ -38,7 +46,7 @@ std::string CheckServerList(const std::string& url) {
 
 ApplicationOptions DefaultGameOptions() {
   ApplicationOptions options;
-  options.contentFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  options.contentFolder = ContentBeside(fs::read_symlink("/proc/self/exe").parent_path());
   options.profileFolder = UserDataFolder() / "velmarsk";
 #ifndef NDEBUG
   options.isDebugBuild = true;

@@ -22,7 +22,8 @@ struct LoginOptions {
   std::string serverList;
 };
 
-/// The content beside the program, and a profile in the user's data folder.
+/// The content beside the program (in the build tree or where it is installed), and a profile in the user's data
+/// folder.
 ApplicationOptions DefaultGameOptions();
 
 /// Teaches a command line the game's options, which it stores in `options` and, for the login options, where the next

@@ -1,5 +1,7 @@
 #include "Core/Debug/ConsoleToScreen.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/Template.h"

@@ -48,7 +48,11 @@ void NetManager::Perge() {
 void NetManager::Connect(std::string host) {
   const auto& alternateHost = GameHooks::Instance().alternateHost;
   const std::string alternate = alternateHost ? alternateHost() : "";
-  _host = alternate.empty() ? std::move(host) : alternate;
+  if (alternate.empty()) {
+    _host = std::move(host);
+  } else {
+    _host = alternate;
+  }
   if (IsOpen()) {
     return;
   }

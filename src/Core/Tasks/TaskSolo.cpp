@@ -1,5 +1,7 @@
 #include "Core/Tasks/TaskSolo.h"
 
+#include <utility>
+
 namespace velmarsk {
 
 void TaskSolo::Reset() {

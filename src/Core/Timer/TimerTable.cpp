@@ -1,7 +1,5 @@
 #include "Core/Timer/TimerTable.h"
 
-#include <ranges>
-
 #include "Engine/Base/Parallel.h"
 
 namespace velmarsk {
@@ -45,7 +43,7 @@ std::shared_ptr<TimerComponent> TimerTable::Find(int tag) const {
 void TimerTable::Advance(float seconds) {
   std::vector<Turn> turns;
   turns.reserve(_timers.size());
-  for (const auto& timer : _timers | std::views::values) {
+  for (const auto& [tag, timer] : _timers) {
     turns.push_back({timer});
   }
   ParallelForEach(turns, [seconds](Turn& turn) { TestDue(turn, seconds); });

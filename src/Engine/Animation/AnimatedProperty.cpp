@@ -64,7 +64,7 @@ AnimatedProperty::Value AnimatedProperty::Read() const {
   return Value(_object->IsActiveSelf() ? 1.0f : 0.0f);
 }
 
-void AnimatedProperty::Write(Value value) const {
+void AnimatedProperty::Write(const Value& value) const {
   switch (_kind) {
     case Kind::Position:
       if (_object->HasRect()) {

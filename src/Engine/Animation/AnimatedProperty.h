@@ -28,7 +28,7 @@ class AnimatedProperty {
 
  private:
   Value Read() const;
-  void Write(Value value) const;
+  void Write(const Value& value) const;
 
   Kind _kind;
   Ref<GameObject> _object;

@@ -1,6 +1,7 @@
 #include "Engine/App/FramePacer.h"
 
 #include <thread>
+#include <utility>
 
 #include "Engine/Base/Host.h"
 

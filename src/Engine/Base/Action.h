@@ -103,16 +103,16 @@ class ActionOf {
 
   template <class Pointer>
   static Key KeyOf(Pointer pointer) {
-    static_assert(sizeof(Pointer) <= sizeof(Key));
+    static_assert(sizeof(Pointer) <= sizeof(Key));  // NOLINT(bugprone-sizeof-expression): the pointer's own size
     Key key{};
-    std::memcpy(key.data(), &pointer, sizeof(Pointer));
+    std::memcpy(key.data(), &pointer, sizeof(Pointer));  // NOLINT(bugprone-sizeof-expression)
     return key;
   }
 
   template <class Pointer>
   static Pointer FromKey(const Key& key) {
     Pointer pointer;
-    std::memcpy(&pointer, key.data(), sizeof(Pointer));
+    std::memcpy(&pointer, key.data(), sizeof(Pointer));  // NOLINT(bugprone-sizeof-expression)
     return pointer;
   }
 

@@ -14,7 +14,7 @@ struct Goal {
 
 /// The best point on the line of plane `index` that is within `speed` and inside the planes before it; false when
 /// there is none.
-bool SolveOnLine(std::span<const HalfPlane> planes, size_t index, float speed, Goal goal, Vec2& velocity) {
+bool SolveOnLine(std::span<const HalfPlane> planes, size_t index, float speed, const Goal& goal, Vec2& velocity) {
   const HalfPlane& line = planes[index];
   // Where the line crosses the speed circle.
   const float along = glm::dot(line.point, line.direction);
@@ -57,7 +57,7 @@ bool SolveOnLine(std::span<const HalfPlane> planes, size_t index, float speed, G
   return true;
 }
 
-size_t Solve(std::span<const HalfPlane> planes, float speed, Goal goal, Vec2& velocity) {
+size_t Solve(std::span<const HalfPlane> planes, float speed, const Goal& goal, Vec2& velocity) {
   if (goal.isDirection) {
     velocity = goal.target * speed;
   } else if (glm::dot(goal.target, goal.target) > speed * speed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Scene/FieldBinding.h"
@@ -16,8 +17,12 @@ void RequireNotNegative(float value);
 void RequirePositive(float value);
 void RequirePositive(Vec2 value);
 
+/// How a check takes the value: a number or a small vector as it is, anything larger by reference.
+template <class T>
+using CheckArgument = std::conditional_t<sizeof(T) <= 2 * sizeof(void*), T, const T&>;
+
 /// A field that takes only what `Check` lets pass. A template with a bad value fails to load; assigning one throws.
-template <class T, void (*Check)(T)>
+template <class T, void (*Check)(CheckArgument<T>)>
 class Checked {
  public:
   /// The default goes unchecked. Where it would not pass, templates have to give the field.
@@ -34,7 +39,7 @@ class Checked {
   T _value;
 };
 
-template <class T, void (*Check)(T)>
+template <class T, void (*Check)(CheckArgument<T>)>
 struct FieldBinding<Checked<T, Check>> {
   using Field = Checked<T, Check>;
 

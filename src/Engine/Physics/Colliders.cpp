@@ -27,7 +27,7 @@ void PolygonCollider::SetPoints(std::vector<Vec2> points) {
   Reshape();
 }
 
-void PolygonCollider::RequireOutline(std::vector<Vec2> points) {
+void PolygonCollider::RequireOutline(const std::vector<Vec2>& points) {
   std::ranges::for_each(points, [](Vec2 point) { RequireSane(point); });
   Shape::Polygon(points);
 }
@@ -41,7 +41,7 @@ void ChainCollider::SetPoints(std::vector<Vec2> points) {
   Reshape();
 }
 
-void ChainCollider::RequireLine(std::vector<Vec2> points) {
+void ChainCollider::RequireLine(const std::vector<Vec2>& points) {
   std::ranges::for_each(points, [](Vec2 point) { RequireSane(point); });
   if (std::ranges::adjacent_find(points, std::not_equal_to()) == points.end()) {
     throw Error("a chain needs two different points");

@@ -44,7 +44,7 @@ class PolygonCollider : public Collider {
   void SetPoints(std::vector<Vec2> points);
 
  private:
-  static void RequireOutline(std::vector<Vec2> points);
+  static void RequireOutline(const std::vector<Vec2>& points);
   Shape MakeShape() const override;
 
   Checked<std::vector<Vec2>, RequireOutline> _points;
@@ -60,7 +60,7 @@ class ChainCollider : public Collider {
   void SetPoints(std::vector<Vec2> points);
 
  private:
-  static void RequireLine(std::vector<Vec2> points);
+  static void RequireLine(const std::vector<Vec2>& points);
   Shape MakeShape() const override;
 
   Checked<std::vector<Vec2>, RequireLine> _points;

@@ -45,7 +45,7 @@ class ContactBook {
     bool isTrigger;
 
     Key Reversed() const { return {second, first, isTrigger}; }
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
   };
 
   void Begin(const Key& key, const Contact& contact);

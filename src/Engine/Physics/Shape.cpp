@@ -19,8 +19,18 @@ Rect BoundsOf(Shape::Piece points, float radius) {
 
 /// Whether the shadows of the pieces on `axis`, which may have any length, are more than `distance` apart.
 bool Separates(Vec2 axis, Shape::Piece a, Shape::Piece b, float distance) {
+  struct Shadow {
+    float min = std::numeric_limits<float>::infinity();
+    float max = -std::numeric_limits<float>::infinity();
+  };
   const auto shadowOf = [&](Shape::Piece piece) {
-    return std::ranges::minmax(piece | std::views::transform([&](Vec2 point) { return glm::dot(axis, point); }));
+    Shadow shadow;
+    for (const Vec2& point : piece) {
+      const float along = glm::dot(axis, point);
+      shadow.min = std::min(shadow.min, along);
+      shadow.max = std::max(shadow.max, along);
+    }
+    return shadow;
   };
   const auto shadowA = shadowOf(a);
   const auto shadowB = shadowOf(b);

@@ -170,7 +170,7 @@ void SpriteFracture::RequirePieceCount(int count) {
   }
 }
 
-void SpriteFracture::RequireLayerName(std::string name) {
+void SpriteFracture::RequireLayerName(const std::string& name) {
   if (!name.empty()) {
     Layer::Named(name);
   }

@@ -47,7 +47,7 @@ class SpriteFracture : public Component {
 
  private:
   static void RequirePieceCount(int count);
-  static void RequireLayerName(std::string name);
+  static void RequireLayerName(const std::string& name);
 
   void Update() override;
   /// Hides the renderer and the colliders that belong to `carrier`, and returns the grip of the first of those.

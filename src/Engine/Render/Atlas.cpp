@@ -1,6 +1,7 @@
 #include "Engine/Render/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmarsk {
 namespace {

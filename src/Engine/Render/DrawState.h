@@ -18,7 +18,7 @@ struct DrawState {
     /// The negated z: what is farther away comes first.
     float nearness = 0;
 
-    auto operator<=>(const Order&) const = default;
+    auto operator<=>(const Order&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
   };
 
   /// The state at the top level of the scene.

@@ -40,7 +40,7 @@ struct Side {
   double x, y, dx, dy;
 };
 
-void FillTriangle(Bitmap& target, const DrawList::Batch& batch, Vertex a, Vertex b, Vertex c) {
+void FillTriangle(Bitmap& target, const DrawList::Batch& batch, const Vertex& a, Vertex b, Vertex c) {
   if (Side(a.position, b.position).Weight(c.position.x, c.position.y) < 0) {
     std::swap(b, c);
   }

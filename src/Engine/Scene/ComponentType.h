@@ -80,7 +80,8 @@ void ComponentType::AddMembersOf() {
   mp_for_each<describe_members<T, mod_any_access>>([this]<class M>(M) { _fields.push_back(FieldOf<T, M>()); });
   mp_for_each<describe_members<T, mod_any_access | mod_function>>(
       [this]<class M>(M) { _methods.push_back(MethodOf<T, M>()); });
-  mp_for_each<describe_bases<T, mod_any_access>>([this]<class Base>(Base) { AddMembersOf<typename Base::type>(); });
+  mp_for_each<describe_bases<T, mod_any_access>>(
+      [this]<class Base>(Base) { this->AddMembersOf<typename Base::type>(); });
 }
 
 template <class T, class Member>

@@ -31,7 +31,7 @@ struct SortingLayer {
 
   static SortingLayer Named(std::string_view name);
 
-  auto operator<=>(const SortingLayer&) const = default;
+  auto operator<=>(const SortingLayer&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
 };
 
 void ParseValue(std::string_view text, Layer& layer);

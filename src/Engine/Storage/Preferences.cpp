@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include <sqlite3.h>
@@ -219,8 +218,12 @@ std::optional<Preferences::Value> Preferences::Find(std::string_view key) const 
 }
 
 std::vector<std::string> Preferences::AllKeys() const {
-  const auto keys = _values | std::views::keys;
-  return {keys.begin(), keys.end()};
+  std::vector<std::string> keys;
+  keys.reserve(_values.size());
+  for (const auto& [key, value] : _values) {
+    keys.push_back(key);
+  }
+  return keys;
 }
 
 void Preferences::Set(std::string_view key, Value value) {

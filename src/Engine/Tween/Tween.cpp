@@ -91,7 +91,7 @@ Tween Tween::Fade(Ref<FadeGroup> group, float toAlpha, float seconds) {
   return Value(group, get, set, toAlpha, seconds).OwnedBy(ObjectOf(group));
 }
 
-Tween Tween::After(float seconds, Action action) {
+Tween Tween::After(float seconds, const Action& action) {
   return Start(kForever, seconds, nullptr).OnComplete(action);
 }
 

@@ -56,7 +56,7 @@ class Tween {
   template <std::invocable Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
   static Tween Value(Lifetime owner, Get get, Set set, std::type_identity_t<T> to, float seconds);
   /// A delayed call.
-  static Tween After(float seconds, Action action);
+  static Tween After(float seconds, const Action& action);
 
   /// An empty timeline, linear unless told otherwise; its ease paces the whole. Fill it before it begins, with tweens
   /// that are already set up. They follow its clock from then on, and it carries on without those that get killed.
@@ -67,7 +67,7 @@ class Tween {
   Tween Insert(float atSeconds, Tween part) const;
   Tween AppendWait(float seconds) const { return Append(After(seconds, nullptr)); }
   /// Runs on each forward pass.
-  Tween AppendCall(Action action) const { return Append(After(0, std::move(action))); }
+  Tween AppendCall(const Action& action) const { return Append(After(0, action)); }
 
   Tween SetEase(Ease ease) const;
   /// Waits once, before the first pass.

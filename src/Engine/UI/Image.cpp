@@ -45,7 +45,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::Area() const {
-  const Rect rect = Object().GetRect().Local();
+  Rect rect = Object().GetRect().Local();
   if (!sprite || !keepAspect) {
     return rect;
   }

@@ -1,7 +1,6 @@
 #include "Engine/UI/Layout.h"
 
 #include <map>
-#include <ranges>
 
 #include "Engine/Base/Guard.h"
 #include "Engine/Scene/Scene.h"
@@ -23,10 +22,10 @@ void LayoutDriver::Rebuild(const GameObject& root) {
     }
   }
   for (const Axis axis : {kHorizontal, kVertical}) {
-    for (LayoutDriver* driver : byDepth | std::views::values | std::views::reverse) {
-      driver->SizeSelf(axis);
+    for (auto deepest = byDepth.rbegin(); deepest != byDepth.rend(); ++deepest) {
+      deepest->second->SizeSelf(axis);
     }
-    for (LayoutDriver* driver : byDepth | std::views::values) {
+    for (const auto& [depth, driver] : byDepth) {
       driver->PlaceChildren(axis);
     }
   }

@@ -155,9 +155,9 @@ void UIManager::DropRequests(const UIDataInfo& dataInfo) {
 
 const UIDataInfo* UIManager::getTopUIDataInfo(const UIDataInfo& dataInfo) const {
   const std::vector<Ref<GameObject>> children = BaseLayer->Children();
-  for (const Ref<GameObject> child : children | std::views::reverse) {
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
     // The layer may hold other things than frames, such as the developer's login panel.
-    const Ref<UIFrameBG> frame = UITools::GetComponentLogic<UIFrameBG>(child);
+    const Ref<UIFrameBG> frame = UITools::GetComponentLogic<UIFrameBG>(*child);
     if (frame && frame->UIName != dataInfo.Name) {
       return frame->DataInfo;
     }

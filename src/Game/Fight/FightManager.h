@@ -57,7 +57,7 @@ class FightManager : public Singleton<FightManager> {
   static constexpr int kGoldBattle = 3;
 
   FightManager();
-  ~FightManager();
+  ~FightManager() override;
 
   int BattleId() const { return FightParam.FightLevelID; }
 

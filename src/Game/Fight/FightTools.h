@@ -21,8 +21,7 @@ class IFence;
 /// A candidate of a target search: a collider and the key it is sorted by. A set of them keeps the first of several
 /// candidates with the same key.
 struct ColliderDistance {
-  ColliderDistance(Ref<velmarsk::Collider> collider, float distance)
-      : Collider(std::move(collider)), Distance(distance) {}
+  ColliderDistance(Ref<velmarsk::Collider> collider, float distance) : Collider(collider), Distance(distance) {}
 
   /// By key alone, so that a set holds one candidate per key.
   bool operator<(const ColliderDistance& other) const { return Distance < other.Distance; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +30,12 @@ ById<Record> Load(std::string_view key, std::type_identity_t<int Record::*> id) 
 
 template <class Value>
 void Save(std::string_view key, const OrderedMap<int, Value>& records) {
-  const auto values = records | std::views::values;
-  LocalStorage::SetStorage(key, std::vector<Value>(values.begin(), values.end()), kPerUser);
+  std::vector<Value> values;
+  values.reserve(records.size());
+  for (const auto& [id, value] : records) {
+    values.push_back(value);
+  }
+  LocalStorage::SetStorage(key, values, kPerUser);
 }
 
 /// A new record has its defaults and the id.

@@ -1,7 +1,5 @@
 #include "Game/User/UserItemManager.h"
 
-#include <ranges>
-
 #include "Core/Event/EventCenter.h"
 #include "Engine/Base/Log.h"
 #include "Game/Const/ItemId.h"
@@ -38,7 +36,9 @@ void UserItemManager::Load() {
   for (const auto& [id, item] : before) {
     changed[id];
   }
-  std::ranges::for_each(changed | std::views::keys, Announce);
+  for (const auto& [id, item] : changed) {
+    Announce(id);
+  }
 }
 
 void UserItemManager::Save() const {

@@ -1,6 +1,6 @@
 #include "Game/UI/Car/Data/UserCarSkill.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Core/Storage/LocalStorage.h"
 #include "Engine/Base/Guard.h"
@@ -71,9 +71,12 @@ void UserCarSkill::RefreshSkillAttribute() {
   }
   const auto& table = Tables().TBCarSkill;
   const std::vector<GameTool::IntRows> levels = GameTool::ConvertStringTo3DStringList(row->Lvatt);
-  for (const std::vector<int>& gain : levels | std::views::take(_level) | std::views::join) {
-    const auto code = static_cast<FightConst::AttributeCode>(table.EntryOf(*row, gain, 0));
-    AddAttribute(AttributeDataMap, code, static_cast<float>(table.EntryOf(*row, gain, 1)));
+  const size_t reached = std::min(levels.size(), static_cast<size_t>(_level));
+  for (size_t level = 0; level < reached; ++level) {
+    for (const std::vector<int>& gain : levels[level]) {
+      const auto code = static_cast<FightConst::AttributeCode>(table.EntryOf(*row, gain, 0));
+      AddAttribute(AttributeDataMap, code, static_cast<float>(table.EntryOf(*row, gain, 1)));
+    }
   }
 }
 
