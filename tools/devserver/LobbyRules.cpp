@@ -24,7 +24,6 @@ constexpr int kChapterBattles = 1;
 constexpr int kGoldBattles = 3;
 constexpr int kDailyBattles = 4;
 
-constexpr int kGoldTriesConfig = 901;
 constexpr int kDailyBoxesConfig = 904;
 constexpr int kLongestPatrolConfig = 202;
 constexpr int kQuickPatrolConfig = 203;

@@ -16,8 +16,6 @@
 #include "Engine/Base/Error.h"
 #include "Engine/Base/Parse.h"
 
-extern char** environ;
-
 namespace velmarsk {
 namespace {
 
