@@ -4,7 +4,7 @@
 #include "Core/Timer/TimerManager.h"
 #include "Engine/Base/Log.h"
 #include "Engine/UI/Text.h"
-#include "Game/Tools/GameToolTexts.h"
+#include "Game/UI/Activity/ActivityButtonTime.h"
 #include "Game/UI/Activity/ActivityDataController.h"
 
 namespace velmarsk {
@@ -41,15 +41,7 @@ void RookieLoginMainUI::Setup() {
 }
 
 void RookieLoginMainUI::UpdateTime() {
-  if (_endTime <= 0) {
-    return;
-  }
-  const std::string text = GameTool::TimeShowCountDownTo(_endTime);
-  if (text.empty()) {
-    _view->SetActive(false);
-    return;
-  }
-  _view->TextTime->SetText(text);
+  ShowTimeLeftOrHide(*_view, *_view->TextTime, _endTime);
 }
 
 void RookieLoginMainUI::UpdateRedPoint() {

@@ -4,6 +4,7 @@
 #include "Core/Timer/TimerManager.h"
 #include "Engine/UI/Text.h"
 #include "Game/Tools/GameToolTexts.h"
+#include "Game/UI/Activity/ActivityButtonTime.h"
 #include "Game/UI/Activity/ActivityDataController.h"
 
 namespace velmarsk {
@@ -43,15 +44,7 @@ void SevenDayChallenge::OnActivityUpdate() {
 }
 
 void SevenDayChallenge::UpdateTime() {
-  if (_endTime <= 0) {
-    return;
-  }
-  const std::string text = GameTool::TimeShowCountDownTo(_endTime);
-  if (text.empty()) {
-    _view->SetActive(false);
-    return;
-  }
-  _view->TimeText->SetText(text);
+  ShowTimeLeftOrHide(*_view, *_view->TimeText, _endTime);
 }
 
 }  // namespace velmarsk
