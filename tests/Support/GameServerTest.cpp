@@ -92,14 +92,18 @@ void GameServerTest::Send(const Json& packet) {
   RunUntil([&] { return _marksTaken == _marksSent; }, 0);
 }
 
-void GameServerTest::Answer(RequestId id, const Json& data) {
-  const auto waiting = NetManager::Instance().CachePacks() | std::views::reverse;
-  const auto request =
-      std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
-  if (request == waiting.end()) {
+void GameServerTest::ReplyTo(RequestId id, int status, const Json& data, bool latest) {
+  const ISocketPackRequest* request = nullptr;
+  for (const ISocketPackRequest& cached : NetManager::Instance().CachePacks()) {
+    if (cached.pack.c == static_cast<int>(id) && (latest || !request)) {
+      request = &cached;
+    }
+  }
+  if (!request) {
     throw Error("no request {} waits", static_cast<int>(id));
   }
-  Send({{"c", id}, {"o", *request->pack.o}, {"s", 0}, {"d", data.is_null() ? data : Json(JsonTool::ToText(data))}});
+  Send(
+      {{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", data.is_null() ? data : Json(JsonTool::ToText(data))}});
 }
 
 void GameServerTest::Answer(RequestId id, const Json& body, const Json& data) {

@@ -29,7 +29,11 @@ class GameServerTest : public NetworkTestOf<PlayerTest> {
   /// Any packet of the server, the game's callbacks included.
   void Send(const Json& packet);
   /// Answers the latest request of this id with its status 0 and the data, null for none.
-  void Answer(RequestId id, const Json& data);
+  void Answer(RequestId id, const Json& data) { Reply(id, 0, data); }
+  /// The same with another status: a refusal, say.
+  void Reply(RequestId id, int status, const Json& data) { ReplyTo(id, status, data, /*latest=*/true); }
+  /// The same for the oldest request of this id.
+  void ReplyToOldest(RequestId id, int status, const Json& data) { ReplyTo(id, status, data, /*latest=*/false); }
   /// The same for the latest request of this id with this body.
   void Answer(RequestId id, const Json& body, const Json& data);
   void Push(ResponseId id, const Json& data);
@@ -40,6 +44,8 @@ class GameServerTest : public NetworkTestOf<PlayerTest> {
   LoopbackSocketServer game;
 
  private:
+  void ReplyTo(RequestId id, int status, const Json& data, bool latest);
+
   int _marksSent = 0;
   int _marksTaken = 0;
   int _markersSent = 0;

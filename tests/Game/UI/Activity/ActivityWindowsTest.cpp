@@ -92,15 +92,6 @@ class ActivityWindowsTest : public GameServerTest {
     TakeRequests();
   }
 
-  /// Answers the oldest request of this id, with a status and the data.
-  void Reply(RequestId id, int status, const Json& data) {
-    const auto& waiting = NetManager::Instance().CachePacks();
-    const auto request =
-        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
-    ASSERT_NE(request, waiting.end());
-    Send({{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", JsonTool::ToText(data)}});
-  }
-
   static Json Gold(int amount) { return {{"reward", {{"resource", {{"1", amount}}}, {"items", Json::array()}}}}; }
 
   template <class View>
@@ -239,13 +230,13 @@ TEST_F(ActivityWindowsTest, ATaskClaimSendsOneRequestAndOnlyAGrantClaimsTheTaskT
   row.OnClickClaim();
   row.OnClickClaim();
   EXPECT_THAT(TakeRequests(), ElementsAre(R"(842 {"aid":1002,"tid":33})")) << "a second tap waits for the reply";
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 5, Gold(100));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_GET, 5, Gold(100));
   EXPECT_EQ(row.State(), TaskState::UNCLAIMED);
   EXPECT_EQ(Model().ChestPoint, 30);
   EXPECT_EQ(User().GoldCoins(), gold);
 
   row.OnClickClaim();
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(100));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(100));
   EXPECT_EQ(row.State(), TaskState::CLAIMED);
   EXPECT_EQ(User().GoldCoins(), gold + 100);
   EXPECT_EQ(Model().ChestPoint, 50);
@@ -260,7 +251,7 @@ TEST_F(ActivityWindowsTest, ATaskClaimSendsOneRequestAndOnlyAGrantClaimsTheTaskT
   first.OnClickClaim();
   window.Toggles[2]->SetOn(true);
   Push(ResponseId::ATARGET_CHANGE, {{"aid", 1002}, {"tid", 11}, {"num", 4}, {"state", 2}});
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(100));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(100));
   EXPECT_EQ(first.ID, 32);
   EXPECT_EQ(first.State(), TaskState::UNFINISH);
   EXPECT_EQ(Model().ActivityTask->Find(1)->front().State, TaskState::CLAIMED);
@@ -282,12 +273,12 @@ TEST_F(ActivityWindowsTest, AChestClaimChangesOnlyOnAGrantAndEvenAfterItsWindowH
 
   chest.ClickReceive();
   EXPECT_THAT(TakeRequests(), ElementsAre(R"(843 {"aid":1002,"box":2})"));
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, 3, nullptr);
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, 3, nullptr);
   EXPECT_EQ(chest.State, ChestState::Claim);
   EXPECT_FALSE(Model().ChestGetInfo.contains("2"));
 
   chest.ClickReceive();
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, 0, Gold(300));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, 0, Gold(300));
   EXPECT_EQ(chest.State, ChestState::Claimed);
   EXPECT_TRUE(chest._claimed->IsActiveSelf());
   EXPECT_FALSE(chest._claim->IsActiveSelf());
@@ -301,7 +292,7 @@ TEST_F(ActivityWindowsTest, AChestClaimChangesOnlyOnAGrantAndEvenAfterItsWindowH
   chest.ClickReceive();
   UIManager::Instance().CloseUI(UIDataInfo::ActivitySevenDayFirst);
   RunFrames(1);
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, 0, Gold(300));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_CHEST_GET, 0, Gold(300));
   EXPECT_TRUE(Model().ChestGetInfo.contains("2"));
   EXPECT_EQ(User().GoldCoins(), gold + 600);
 }
@@ -336,9 +327,9 @@ TEST_F(ActivityWindowsTest, TheRookieDaysShowTheirLooksAndChangeByThePushAlone) 
   EventCenter::Instance().On(EventId::GET_ACTIVITY_SIGN_REWARD, {this, [&granted] { ++granted; }});
   days[2]->OnClaimClick();
   EXPECT_THAT(TakeRequests(), ElementsAre(R"(842 {"aid":1001,"tid":103})"));
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 4, Gold(40));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_GET, 4, Gold(40));
   days[2]->OnClaimClick();
-  Reply(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(40));
+  ReplyToOldest(RequestId::SEVEN_DAY_ACTIVITY_GET, 0, Gold(40));
   EXPECT_EQ(granted, 1);
   EXPECT_EQ(look(*days[2]), "claim");
   Push(ResponseId::ATARGET_CHANGE, {{"aid", 1001}, {"tid", 104}, {"num", 1}, {"state", 1}});

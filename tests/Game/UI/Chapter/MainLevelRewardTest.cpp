@@ -86,18 +86,6 @@ class MainLevelRewardTest : public GameServerTest {
     return cells;
   }
 
-  /// Answers the oldest request of this id, with a status and the data.
-  void Reply(RequestId id, int status, const Json& data) {
-    const auto& waiting = NetManager::Instance().CachePacks();
-    const auto request =
-        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
-    ASSERT_NE(request, waiting.end());
-    Send({{"c", id},
-          {"o", *request->pack.o},
-          {"s", status},
-          {"d", data.is_null() ? data : Json(JsonTool::ToText(data))}});
-  }
-
   std::optional<bool> redDot;
 };
 
@@ -148,14 +136,14 @@ TEST_F(MainLevelRewardTest, AClaimSlidesAtOnceAndItsReplyPaysOnceThoughTheTrackI
   CloseTrack();
 
   const int64_t gold = UserManager::Instance().GoldCoins();
-  Reply(RequestId::MAIN_LEVEL_REWARD_GET, 0,
-        {{"reward", {{"resource", {{"1", 300}}}, {"items", Json::array()}}},
-         {"battleLevelMain", {{"battleId", 5}, {"levelReward", {1, 2, 3}}}}});
+  ReplyToOldest(RequestId::MAIN_LEVEL_REWARD_GET, 0,
+                {{"reward", {{"resource", {{"1", 300}}}, {"items", Json::array()}}},
+                 {"battleLevelMain", {{"battleId", 5}, {"levelReward", {1, 2, 3}}}}});
   EXPECT_EQ(UserManager::Instance().GoldCoins(), gold + 300);
   EXPECT_EQ(redDot, false);  // Chapter 4 is on its way.
-  Reply(RequestId::MAIN_LEVEL_REWARD_GET, 0,
-        {{"reward", {{"resource", {{"1", 400}}}, {"items", Json::array()}}},
-         {"battleLevelMain", {{"battleId", 5}, {"levelReward", {1, 2, 3, 4}}}}});
+  ReplyToOldest(RequestId::MAIN_LEVEL_REWARD_GET, 0,
+                {{"reward", {{"resource", {{"1", 400}}}, {"items", Json::array()}}},
+                 {"battleLevelMain", {{"battleId", 5}, {"levelReward", {1, 2, 3, 4}}}}});
   EXPECT_EQ(UserManager::Instance().GoldCoins(), gold + 700);
   EXPECT_EQ(redDot, false);
 
@@ -186,7 +174,7 @@ TEST_F(MainLevelRewardTest, ARefusedClaimCanBeMadeAgainAndPaysNothing) {
   Track().GetReward(3);
   EXPECT_THAT(TakeRequests(), ElementsAre(R"(890 {"battleId":3})"));
   EXPECT_FALSE(Track().CanClaim(3));
-  Reply(RequestId::MAIN_LEVEL_REWARD_GET, 7, nullptr);
+  ReplyToOldest(RequestId::MAIN_LEVEL_REWARD_GET, 7, nullptr);
   EXPECT_EQ(UserManager::Instance().GoldCoins(), gold);
   EXPECT_EQ(UserManager::Instance().ChapterRewardReceived.size(), 2u);
   EXPECT_EQ(redDot, true);

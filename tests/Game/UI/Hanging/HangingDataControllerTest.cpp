@@ -99,15 +99,6 @@ class HangingDataControllerTest : public GameServerTest {
   }
 
   static std::string Tip() { return Screen::TextOf(*Screen::Single("TipsText")); }
-
-  /// Answers the oldest request of this id, with a status and the data.
-  void Reply(RequestId id, int status, const Json& data) {
-    const auto& waiting = NetManager::Instance().CachePacks();
-    const auto request =
-        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
-    ASSERT_NE(request, waiting.end());
-    Send({{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", JsonTool::ToText(data)}});
-  }
 };
 
 TEST_F(HangingDataControllerTest, TheLoginCountsWhatIsLeftAndABadPatrolKeepsTheOldOne) {
@@ -173,7 +164,7 @@ TEST_F(HangingDataControllerTest, AClaimNeedsTenMinutesAndItsReplyPaysOnceThough
   const int64_t gold = UserManager::Instance().GoldCoins();
   Json reply = Reward(250);
   reply["userIdle"] = {{"lastReceiveTime", TimerManager::TimeNow()}, {"quickTimes", 0}};
-  Reply(RequestId::HANG_REWARD_GET, 0, reply);
+  ReplyToOldest(RequestId::HANG_REWARD_GET, 0, reply);
   EXPECT_EQ(UserManager::Instance().GoldCoins(), gold + 250);
   EXPECT_EQ(Patrol().PatrolSeconds(), 0);
   EXPECT_EQ(LocalStorage::GetStorage<int64_t>(LocalStorageId::CDTime, kPerUser), TimerManager::TimeNow());
@@ -192,14 +183,14 @@ TEST_F(HangingDataControllerTest, AClaimNeedsTenMinutesAndItsReplyPaysOnceThough
 TEST_F(HangingDataControllerTest, AClaimWithoutItsPatrolIsDroppedBeforeTheCoolDown) {
   LogInPatrol(kHour);
   ASSERT_TRUE(Patrol().Receive());
-  Reply(RequestId::HANG_REWARD_GET, 0, Reward(250));
+  ReplyToOldest(RequestId::HANG_REWARD_GET, 0, Reward(250));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("userIdle")));
   EXPECT_EQ(LocalStorage::GetStorage<int64_t>(LocalStorageId::CDTime, kPerUser), std::nullopt);
   EXPECT_EQ(Patrol().PatrolSeconds(), kHour);
   // A refusal neither pays nor blocks the next claim.
   ASSERT_TRUE(Patrol().Receive());
   const int64_t gold = UserManager::Instance().GoldCoins();
-  Reply(RequestId::HANG_REWARD_GET, 3, Json::object());
+  ReplyToOldest(RequestId::HANG_REWARD_GET, 3, Json::object());
   EXPECT_EQ(UserManager::Instance().GoldCoins(), gold);
   EXPECT_TRUE(Patrol().Receive());
 }
@@ -213,8 +204,8 @@ TEST_F(HangingDataControllerTest, OnlyAnAcceptedQuickPatrolIsCountedAndTheEnergy
   Patrol().RequestAdQuickPatrol();
   EXPECT_THAT(TakeRequests(), ElementsAre("1808 {}", R"(819 {"type":6})"));
 
-  Reply(RequestId::HANG_QUICK_REWARD_GET, 4, Json::object());
-  Reply(RequestId::FREE_GIFT, 4, Json::object());
+  ReplyToOldest(RequestId::HANG_QUICK_REWARD_GET, 4, Json::object());
+  ReplyToOldest(RequestId::FREE_GIFT, 4, Json::object());
   EXPECT_EQ(Patrol().BuyTimes, 2);
   EXPECT_EQ(Patrol().ADTimes, 1);
   EXPECT_EQ(user.Energy(), 15);
@@ -223,8 +214,8 @@ TEST_F(HangingDataControllerTest, OnlyAnAcceptedQuickPatrolIsCountedAndTheEnergy
   Patrol().BuyQuickPatrol();
   Patrol().RequestAdQuickPatrol();
   EXPECT_THAT(TakeRequests(), ElementsAre("1808 {}", R"(819 {"type":6})"));
-  Reply(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
-  Reply(RequestId::FREE_GIFT, 0, Reward(100));
+  ReplyToOldest(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
+  ReplyToOldest(RequestId::FREE_GIFT, 0, Reward(100));
   EXPECT_EQ(Patrol().BuyTimes, 1);
   EXPECT_EQ(Patrol().ADTimes, 0);
   EXPECT_EQ(user.Energy(), 5);
@@ -249,8 +240,8 @@ TEST_F(HangingDataControllerTest, AQuickPatrolSentAgainAfterANewLoginIsCountedOn
     ASSERT_TRUE(Patrol().BuyQuickPatrol());
     Patrol().RequestAdQuickPatrol();
     LogInPatrol(kMinute, counted, counted);
-    Reply(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
-    Reply(RequestId::FREE_GIFT, 0, Reward(100));
+    ReplyToOldest(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
+    ReplyToOldest(RequestId::FREE_GIFT, 0, Reward(100));
     EXPECT_EQ(Patrol().BuyTimes, 2);
     EXPECT_EQ(Patrol().ADTimes, 1);
     EXPECT_EQ(user.Energy(), 10);
@@ -258,7 +249,7 @@ TEST_F(HangingDataControllerTest, AQuickPatrolSentAgainAfterANewLoginIsCountedOn
   }
   // The next one is counted as usual.
   ASSERT_TRUE(Patrol().BuyQuickPatrol());
-  Reply(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
+  ReplyToOldest(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
   EXPECT_EQ(Patrol().BuyTimes, 1);
 }
 
@@ -276,7 +267,7 @@ TEST_F(HangingDataControllerTest, TheLastQuickPatrolClosesItsWindowAndHidesTheBu
 
   UserManager::Instance().UpdateEnergy(20);
   quick.ClickPower();
-  Reply(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
+  ReplyToOldest(RequestId::HANG_QUICK_REWARD_GET, 0, Reward(100));
   RunFrames(2);
   EXPECT_FALSE(Shown<PatrolQuickEarningsPopBase>());
   EXPECT_FALSE(patrol.QuickBtn->IsActiveSelf());

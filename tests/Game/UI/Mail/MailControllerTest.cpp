@@ -57,15 +57,6 @@ class MailControllerTest : public GameServerTest {
     return ids;
   }
 
-  /// Answers the latest request of this id with a status.
-  void Reply(RequestId id, int status, const Json& data) {
-    const auto waiting = NetManager::Instance().CachePacks() | std::views::reverse;
-    const auto request =
-        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
-    ASSERT_NE(request, waiting.end());
-    Send({{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", JsonTool::ToText(data)}});
-  }
-
   std::string Tip() {
     RunSeconds(0.3f);
     return UIManager::Instance().IsOpen(UIDataInfo::CommonTips) ? Screen::TextOf(*Screen::Single("TipsText")) : "";

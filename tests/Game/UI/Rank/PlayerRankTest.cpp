@@ -122,15 +122,6 @@ class PlayerRankTest : public GameServerTest {
     }
     return tasks;
   }
-
-  /// Answers the latest request of this id with a status.
-  void Reply(RequestId id, int status, const Json& data) {
-    const auto waiting = NetManager::Instance().CachePacks() | std::views::reverse;
-    const auto request =
-        std::ranges::find(waiting, static_cast<int>(id), [](const auto& cached) { return cached.pack.c; });
-    ASSERT_NE(request, waiting.end());
-    Send({{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", JsonTool::ToText(data)}});
-  }
 };
 
 TEST_F(PlayerRankTest, WithoutAReplyTheBoardAndItsTasksSayTheyWait) {

@@ -85,15 +85,6 @@ class StoreShopsTest : public GameServerTest {
   ItemDailyShopBase& DailyCell(int i) const { return *_page->DailyShop->Items.at(i); }
   ItemDailyShop& DailyLogic(int i) const { return *DailyCell(i).UILogic<ItemDailyShop>(); }
 
-  /// Answers the latest request of this id with a status and the data.
-  void Reply(RequestId id, int status, const Json& data) {
-    const auto& waiting = NetManager::Instance().CachePacks();
-    const auto request = std::ranges::find_if(
-        waiting | std::views::reverse, [&](const auto& cached) { return cached.pack.c == static_cast<int>(id); });
-    ASSERT_NE(request, (waiting | std::views::reverse).end());
-    Send({{"c", id}, {"o", *request->pack.o}, {"s", status}, {"d", JsonTool::ToText(data)}});
-  }
-
   static Json Reward(int gold, const Json& items = Json::array()) {
     return {{"reward", {{"resource", {{"1", gold}}}, {"items", items}}}};
   }
