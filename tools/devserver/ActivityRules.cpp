@@ -35,12 +35,6 @@ struct Running {
   int day = 0;
 };
 
-const Json& ActivitiesOf(const Call& call) {
-  static const Json none = Json::array();
-  const Json* content = call.serverContent;
-  return content && content->contains("activities") ? (*content)["activities"] : none;
-}
-
 /// The activities of the server's content that run for the account now, each with the account's record of it.
 std::vector<Running> RunningActivities(Call& call) {
   Json& records = call.account.state["activities"];
@@ -50,7 +44,7 @@ std::vector<Running> RunningActivities(Call& call) {
   // They begin on the day that the account was made.
   const int64_t firstDay = DayOf(call.account.state.value("regTime", call.now));
   const auto endOf = [&](const Json& activity) { return (firstDay + activity.value("days", 7)) * kSecondsPerDay; };
-  for (const Json& activity : ActivitiesOf(call)) {
+  for (const Json& activity : call.Content("activities")) {
     const std::string id = std::to_string(activity.at("id").get<int>());
     if (call.now < endOf(activity) && !records.contains(id)) {
       records[id] = activity.at("type").get<int>() == kSevenDays
@@ -60,7 +54,7 @@ std::vector<Running> RunningActivities(Call& call) {
   }
   // Only once every record is made, since a new member moves the others.
   std::vector<Running> running;
-  for (const Json& activity : ActivitiesOf(call)) {
+  for (const Json& activity : call.Content("activities")) {
     const int64_t endTime = endOf(activity);
     if (call.now >= endTime) {
       continue;

@@ -262,6 +262,15 @@ void GameRules::CutAll() {
   }
 }
 
+const Json& Call::Content(std::string_view name) const {
+  static const Json none;
+  if (!serverContent) {
+    return none;
+  }
+  const auto found = serverContent->find(std::string(name));
+  return found == serverContent->end() ? none : *found;
+}
+
 Json ReadServerContent(const std::filesystem::path& folder) {
   Json content = Json::object();
   if (!std::filesystem::is_directory(folder)) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Json/Json.h"
@@ -58,6 +59,8 @@ struct Call {
   const Json* serverContent = nullptr;
 
   int64_t Today() const { return DayOf(now); }
+  /// A member of the server content, or null (which holds no elements) when there is none.
+  const Json& Content(std::string_view name) const;
 };
 
 using Handler = std::function<Answer(Call&)>;

@@ -38,11 +38,8 @@ Json NewMail(const Call& call, const cfg::Mail& row, const std::string& id) {
 
 /// The rows of the mail table that are sent on a rank goal claimed, not with the account.
 std::vector<int> RankGoalMails(const Call& call) {
-  const Json* content = call.serverContent;
-  if (!content || !content->contains("rankGoalMails")) {
-    return {};
-  }
-  return (*content)["rankGoalMails"].get<std::vector<int>>();
+  const Json& rows = call.Content("rankGoalMails");
+  return rows.is_null() ? std::vector<int>{} : rows.get<std::vector<int>>();
 }
 
 /// The account's mails, the table's mails the first time.
