@@ -16,7 +16,7 @@ spdlog::logger& Console() {
 }
 
 spdlog::level::level_enum ConsoleLevel(Log::Level level) {
-  constexpr std::array kLevels = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+  constexpr std::array kLevels = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
   return kLevels.at(static_cast<size_t>(level));
 }
 

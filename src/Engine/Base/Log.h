@@ -11,7 +11,8 @@
 /// An error means a fault in code or content; ordinary play never logs one.
 namespace velmarsk::Log {
 
-enum class Level { Info, Warning, Error };
+/// Debug lines are for a developer following one thing; standard error leaves them out unless asked.
+enum class Level { Debug, Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
 
@@ -20,6 +21,11 @@ ActionOf<Level, std::string_view>& Listeners();
 
 /// Messages below `level` reach the listeners but not standard error.
 void SetConsoleLevel(Level level);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -89,7 +89,7 @@ void SpriteMapElementLowLogic::StartFracture() {
   const float speed = glm::length(velocity);
   for (const Ref<ObstaclePart>& part : _view->obstacleParts) {
     part->Object().SetActive(true);
-    Log::Info("velocity.magnitude 大力 = {}", speed);
+    Log::Debug("velocity.magnitude 大力 = {}", speed);
     part->AddForce(Vec3(velocity * ThrowFactor(speed), 0));
   }
   _view->StartFracture();
