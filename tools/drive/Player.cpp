@@ -44,8 +44,8 @@ std::map<std::string, Ref<GameObject>> Targets() {
 
 }  // namespace
 
-Player::Player(ApplicationOptions options, bool realtime)
-    : _options(std::move(options)), _realtime(realtime), _whim(_options.seed.value_or(0)) {
+Player::Player(ApplicationOptions options, bool realtime, bool window)
+    : _options(std::move(options)), _realtime(realtime), _inWindow(window), _whim(_options.seed.value_or(0)) {
   if (!realtime) {
     _options.virtualClock = kVirtualStart;
   }
@@ -62,6 +62,9 @@ void Player::Start(std::vector<std::string> gameOptions) {
   ApplicationOptions options = _options;
   ReadGameOptions(std::move(gameOptions), options);
   _game.emplace(options);
+  if (_inWindow) {
+    _window.emplace(*_game, "Velmarsk");
+  }
   Clock::Shift(_realClockShift);
   onStart();
   _pacer = {};
@@ -72,6 +75,7 @@ void Player::Stop() {
   if (IsPlaying() && _options.virtualClock) {
     _options.virtualClock = Clock::UnixMilliseconds();
   }
+  _window.reset();
   _game.reset();
 }
 
@@ -85,14 +89,63 @@ void Player::ShiftClock(int64_t milliseconds) {
 void Player::RunFrame() {
   // The network keeps real time: while it is awaited, the virtual clock may not run ahead of it.
   const bool awaitsNetwork = HttpTransfer::Count() > 0 || NetManager::Instance().AwaitsServer();
+  float seconds = TargetFrameSeconds();
   if (_realtime) {
-    Game().RunFrame(_pacer.WaitForFrame());
-    return;
+    seconds = _pacer.WaitForFrame();
+  } else if (awaitsNetwork) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
   }
-  if (awaitsNetwork) {
-    std::this_thread::sleep_for(std::chrono::duration<float>(TargetFrameSeconds()));
+  if (_window && !_window->HandleEvents()) {
+    throw Error("the window was closed");
   }
-  Game().RunFrame(TargetFrameSeconds());
+  Game().RunFrame(seconds);
+  if (_window) {
+    _window->Draw();
+  }
+}
+
+void Player::SendPointerMove(Vec2 point) {
+  if (_window) {
+    _window->PostPointerMove(point);
+  } else {
+    Input::SendPointerMove(point);
+  }
+}
+
+void Player::SendPointerButton(bool held) {
+  if (_window) {
+    _window->PostPointerButton(held);
+  } else {
+    Input::SendPointerButton(held);
+  }
+}
+
+void Player::SendWheel(Vec2 at, float notches) {
+  SendPointerMove(at);
+  if (_window) {
+    _window->PostWheel({0, notches});
+  } else {
+    Input::SendWheel({0, notches});
+  }
+  RunFrame();
+}
+
+void Player::SendKey(Key key, bool held) {
+  if (_window) {
+    _window->PostKey(key, held);
+  } else {
+    Input::SendKey(key, held);
+  }
+  RunFrame();
+}
+
+void Player::SendText(std::string_view text) {
+  if (_window) {
+    _window->PostText(text);
+  } else {
+    Input::SendText(text);
+  }
+  RunFrame();
 }
 
 void Player::Wait(float seconds) {
@@ -104,13 +157,13 @@ void Player::Wait(float seconds) {
 
 void Player::Press(Vec2 point) {
   _pointer = point;
-  Input::SendPointerMove(point);
-  Input::SendPointerButton(true);
+  SendPointerMove(point);
+  SendPointerButton(true);
   RunFrame();
 }
 
 void Player::Release() {
-  Input::SendPointerButton(false);
+  SendPointerButton(false);
   RunFrame();
 }
 
@@ -124,14 +177,14 @@ void Player::Move(Vec2 by) {
   const Vec2 from = _pointer;
   for (int step = 1; step <= kDragSteps; ++step) {
     _pointer = from + by * (static_cast<float>(step) / kDragSteps);
-    Input::SendPointerMove(_pointer);
+    SendPointerMove(_pointer);
     RunFrame();
   }
 }
 
 void Player::Point(Vec2 to) {
   _pointer = to;
-  Input::SendPointerMove(_pointer);
+  SendPointerMove(_pointer);
   RunFrame();
 }
 

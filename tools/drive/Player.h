@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "Engine/App/FramePacer.h"
+#include "Engine/App/Window.h"
 #include "Engine/Base/Action.h"
 #include "Engine/Base/Random.h"
 #include "Entry/GameApplication.h"
 
 namespace velmarsk {
 
-/// Starts and stops the game, lets time pass and works the pointer, as a person at the window would.
+/// Starts and stops the game, lets time pass and works the pointer, as a person at the window would. With a window,
+/// the game also shows each frame on the display, and every input goes through the window's events.
 class Player {
  public:
-  Player(ApplicationOptions options, bool realtime);
+  Player(ApplicationOptions options, bool realtime, bool window = false);
 
   bool IsPlaying() const { return _game.has_value(); }
   /// Throws when the game is not running.
@@ -44,6 +46,9 @@ class Player {
   void Move(Vec2 by);
   /// Moves the pointer to that point at once and runs a frame, without pressing or releasing it.
   void Point(Vec2 to);
+  void SendWheel(Vec2 at, float notches);
+  void SendKey(Key key, bool held);
+  void SendText(std::string_view text);
   /// Random taps, drags and waits on whatever can be reached, what it has tapped least first. Throws when, for a long
   /// time, nothing that it could tap changed what can be tapped: a screen that cannot be left.
   void Monkey(float seconds);
@@ -66,18 +71,24 @@ class Player {
     std::vector<std::string> scenes;
   };
 
+  void SendPointerMove(Vec2 point);
+  void SendPointerButton(bool held);
+
   /// The next place to press, or none to press anywhere.
   std::optional<Vec2> NextTarget();
   void RefuseStuckScreen() const;
 
   ApplicationOptions _options;
   bool _realtime;
+  bool _inWindow;
   int64_t _realClockShift = 0;
   FramePacer _pacer;
   Random _whim;
   Whims _whims;
   Tally _tally;
   std::optional<GameApplication> _game;
+  /// Opened after the game and closed before it, since it draws the game's scene.
+  std::optional<GameWindow> _window;
   Vec2 _pointer{0};
 };
 

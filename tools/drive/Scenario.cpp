@@ -55,7 +55,8 @@ bool Either(Words& words, std::string_view first, std::string_view second) {
 
 }  // namespace
 
-Scenario::Scenario(ApplicationOptions options, bool realtime) : _player(std::move(options), realtime) {
+Scenario::Scenario(ApplicationOptions options, bool realtime, bool window)
+    : _player(std::move(options), realtime, window) {
   Log::Listeners() += {this, &Scenario::Hear};
 }
 
@@ -290,20 +291,17 @@ void Scenario::Move(Words& words) {
 }
 
 void Scenario::Wheel(Words& words) {
-  Input::SendPointerMove(Screen::PointToPress(words.Next("the path")));
-  Input::SendWheel({0, words.NextNumber("the number of notches")});
-  _player.RunFrame();
+  const Vec2 at = Screen::PointToPress(words.Next("the path"));
+  _player.SendWheel(at, words.NextNumber("the number of notches"));
 }
 
 void Scenario::PressKey(Words& words) {
   const Key key = Parse<Key>(words.Next("the key"));
-  Input::SendKey(key, Either(words, "down", "up"));
-  _player.RunFrame();
+  _player.SendKey(key, Either(words, "down", "up"));
 }
 
 void Scenario::Type(Words& words) {
-  Input::SendText(fmt::format("{}", fmt::join(words.Rest(), " ")));
-  _player.RunFrame();
+  _player.SendText(fmt::format("{}", fmt::join(words.Rest(), " ")));
 }
 
 void Scenario::Focus(Words& words) {

@@ -15,7 +15,7 @@ namespace velmarsk {
 /// Plays a scenario file: one command a line, as listed in docs/scenarios.md.
 class Scenario : public Tracked {
  public:
-  Scenario(ApplicationOptions options, bool realtime);
+  Scenario(ApplicationOptions options, bool realtime, bool window = false);
 
   /// Plays the file and quits the game. Throws an Error that names the line which did not hold, or during which an
   /// error was logged that the lines right after it did not expect.

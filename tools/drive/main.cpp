@@ -8,20 +8,23 @@
 #include "drive/Scenario.h"
 
 int main(int argc, char** argv) {
-  CLI::App commandLine("Plays a scenario on the whole game, without a display.", "velmarsk-drive");
+  CLI::App commandLine("Plays a scenario on the whole game, without a display unless asked for a window.",
+                       "velmarsk-drive");
   try {
     const velmarsk::TemporaryFolder profile;
     velmarsk::ApplicationOptions options = velmarsk::DefaultGameOptions();
     options.profileFolder = profile.Path();
     options.seed = 1;
     bool realtime = false;
+    bool window = false;
     std::filesystem::path file;
     velmarsk::AddGameOptions(commandLine, options);
     commandLine.add_flag("--realtime", realtime, "Use the real clock instead of a virtual one");
+    commandLine.add_flag("--window", window, "Also show the game in a real window, and send every input through it");
     commandLine.add_option("FILE", file, "The scenario")->required()->type_name("");
     commandLine.parse(argc, argv);
 
-    velmarsk::Scenario(options, realtime).Play(file);
+    velmarsk::Scenario(options, realtime, window).Play(file);
     return EXIT_SUCCESS;
   } catch (const CLI::Success& help) {
     return commandLine.exit(help);

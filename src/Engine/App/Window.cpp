@@ -60,37 +60,22 @@ class VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-class Window {
- public:
-  Window(Application& application, const std::string& title)
-      : _application(application),
-        _window(Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth,
-                                     kFirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                    SDL_DestroyWindow)),
-        _renderer(Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)) {
-    SDL_SetWindowMinimumSize(_window.get(), kFirstWidth / 4, kFirstHeight / 4);
+}  // namespace
+
+struct GameWindow::Parts {
+  Parts(Application& application, const std::string& title)
+      : application(application),
+        window(Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth,
+                                    kFirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                   SDL_DestroyWindow)),
+        renderer(Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)) {
+    SDL_SetWindowMinimumSize(window.get(), kFirstWidth / 4, kFirstHeight / 4);
   }
 
-  void Run() {
-    FramePacer pacer;
-    while (!_closed) {
-      const float seconds = pacer.WaitForFrame();
-      for (SDL_Event event; SDL_PollEvent(&event);) {
-        Handle(event);
-      }
-      _application.RunFrame(seconds);
-      Host::Instance().keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-      if (!(SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED)) {
-        Draw();
-      }
-    }
-  }
-
- private:
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        _closed = true;
+        closed = true;
         break;
       case SDL_WINDOWEVENT:
         HandleWindow(event.window.event);
@@ -124,83 +109,189 @@ class Window {
 
   void HandleWindow(int change) {
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
-      _application.SetFocus(change == SDL_WINDOWEVENT_FOCUS_GAINED);
+      application.SetFocus(change == SDL_WINDOWEVENT_FOCUS_GAINED);
     }
-    _application.SetPaused(SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED);
+    application.SetPaused(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED);
+  }
+
+  glm::ivec2 WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
   }
 
   void MovePointer(int x, int y) const {
-    glm::ivec2 size;
-    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    const glm::ivec2 size = WindowSize();
     const Rect picture = Letterbox(size);
     Input::SendPointerMove((Vec2(x, size.y - y) - picture.min) / picture.Size() * kScreenSize);
   }
 
+  /// Where the display would put the mouse for that point of the screen: the inverse of MovePointer.
+  glm::ivec2 PixelOf(Vec2 point) const {
+    const glm::ivec2 size = WindowSize();
+    const Rect picture = Letterbox(size);
+    const Vec2 pixel = picture.min + point / kScreenSize * picture.Size();
+    return {RoundToInt(pixel.x), size.y - RoundToInt(pixel.y)};
+  }
+
+  void Post(SDL_Event event) {
+    if (SDL_PushEvent(&event) < 0) {
+      throw Error("cannot send an event to the window: {}", SDL_GetError());
+    }
+  }
+
   void Draw() {
-    SDL_Renderer* renderer = _renderer.get();
+    SDL_Renderer* target = renderer.get();
     glm::ivec2 size;
-    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    SDL_GetRendererOutputSize(target, &size.x, &size.y);
     const SDL_Rect picture = ToSdl(Letterbox(size));
-    DrawScene(_list, {picture.w, picture.h});
+    DrawScene(list, {picture.w, picture.h});
     UploadAtlas();
 
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    SDL_RenderSetViewport(renderer, &picture);
-    const Pixel background = Pixel::From(_list.background);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer, nullptr);
-    for (const DrawList::Batch& batch : _list.batches) {
+    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target);
+    SDL_RenderSetViewport(target, &picture);
+    const Pixel background = Pixel::From(list.background);
+    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(target, nullptr);
+    for (const DrawList::Batch& batch : list.batches) {
       DrawBatch(batch);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderPresent(renderer);
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_RenderPresent(target);
   }
 
   void DrawBatch(const DrawList::Batch& batch) const {
-    SDL_Texture* texture = _textures[batch.page].get();
+    SDL_Texture* texture = textures[batch.page].get();
     SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const SDL_Rect clip = ToSdl(batch.clip);
-    SDL_RenderSetClipRect(_renderer.get(), &clip);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
 
     static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(_renderer.get(), texture,
-                       reinterpret_cast<const SDL_Vertex*>(&_list.vertices[batch.firstVertex]), batch.vertexCount,
-                       &_list.indices[batch.firstIndex], batch.indexCount);
+    SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+                       batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
   }
 
   void UploadAtlas() {
     size_t index = 0;
     for (Atlas::Page& page : Atlas::Instance().Pages()) {
       const Bitmap& pixels = page.pixels;
-      if (index == _textures.size()) {
-        _textures.push_back(Own(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  pixels.Width(), pixels.Height()),
-                                SDL_DestroyTexture));
+      if (index == textures.size()) {
+        textures.push_back(Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 pixels.Width(), pixels.Height()),
+                               SDL_DestroyTexture));
       }
       if (!page.changed.IsEmpty()) {
         const SDL_Rect part = ToSdl(std::exchange(page.changed, {}));
-        SDL_UpdateTexture(_textures[index].get(), &part, &pixels.At(part.x, part.y),
+        SDL_UpdateTexture(textures[index].get(), &part, &pixels.At(part.x, part.y),
                           pixels.Width() * int{sizeof(Pixel)});
       }
       ++index;
     }
   }
 
-  Application& _application;
-  VideoSystem _video;
-  SdlPtr<SDL_Window> _window;
-  SdlPtr<SDL_Renderer> _renderer;
+  Application& application;
+  VideoSystem video;
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Renderer> renderer;
   /// One for each page of the atlas.
-  std::vector<SdlPtr<SDL_Texture>> _textures;
-  DrawList _list;
-  bool _closed = false;
+  std::vector<SdlPtr<SDL_Texture>> textures;
+  DrawList list;
+  bool closed = false;
+  /// The pointer's last place, in the window's pixels, for the events that carry it.
+  glm::ivec2 pointer{0};
 };
 
-}  // namespace
+GameWindow::GameWindow(Application& application, const std::string& title)
+    : _parts(std::make_unique<Parts>(application, title)) {}
+
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    _parts->Handle(event);
+  }
+  Host::Instance().keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  return !_parts->closed;
+}
+
+void GameWindow::Draw() {
+  if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED)) {
+    _parts->Draw();
+  }
+}
+
+void GameWindow::PostPointerMove(Vec2 point) {
+  _parts->pointer = _parts->PixelOf(point);
+  SDL_Event event{};
+  event.motion = {.type = SDL_MOUSEMOTION,
+                  .windowID = SDL_GetWindowID(_parts->window.get()),
+                  .x = _parts->pointer.x,
+                  .y = _parts->pointer.y};
+  _parts->Post(event);
+}
+
+void GameWindow::PostPointerButton(bool held) {
+  SDL_Event event{};
+  event.button = {.type = static_cast<Uint32>(held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                  .windowID = SDL_GetWindowID(_parts->window.get()),
+                  .button = SDL_BUTTON_LEFT,
+                  .state = static_cast<Uint8>(held ? SDL_PRESSED : SDL_RELEASED),
+                  .clicks = 1,
+                  .x = _parts->pointer.x,
+                  .y = _parts->pointer.y};
+  _parts->Post(event);
+}
+
+void GameWindow::PostWheel(Vec2 notches) {
+  SDL_Event event{};
+  event.wheel = {.type = SDL_MOUSEWHEEL,
+                 .windowID = SDL_GetWindowID(_parts->window.get()),
+                 .x = RoundToInt(notches.x),
+                 .y = RoundToInt(notches.y),
+                 .direction = SDL_MOUSEWHEEL_NORMAL,
+                 .preciseX = notches.x,
+                 .preciseY = notches.y};
+  _parts->Post(event);
+}
+
+void GameWindow::PostKey(Key key, bool held) {
+  const char* name = boost::describe::enum_to_string(key, nullptr);
+  const SDL_Scancode scancode = name ? SDL_GetScancodeFromName(name) : SDL_SCANCODE_UNKNOWN;
+  if (scancode == SDL_SCANCODE_UNKNOWN) {
+    throw Error("the window has no key {}", name ? name : "of that number");
+  }
+  SDL_Event event{};
+  event.key = {.type = static_cast<Uint32>(held ? SDL_KEYDOWN : SDL_KEYUP),
+               .windowID = SDL_GetWindowID(_parts->window.get()),
+               .state = static_cast<Uint8>(held ? SDL_PRESSED : SDL_RELEASED),
+               .keysym = {.scancode = scancode, .sym = SDL_GetKeyFromScancode(scancode)}};
+  _parts->Post(event);
+}
+
+void GameWindow::PostText(std::string_view text) {
+  // The display sends typed text in pieces that fit its event.
+  constexpr size_t kPiece = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+  for (size_t from = 0; from < text.size(); from += kPiece) {
+    SDL_Event event{};
+    event.text.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(_parts->window.get());
+    text.substr(from, kPiece).copy(event.text.text, kPiece);
+    _parts->Post(event);
+  }
+}
 
 void RunInWindow(Application& application, const std::string& title) {
-  Window(application, title).Run();
+  GameWindow window(application, title);
+  FramePacer pacer;
+  while (true) {
+    const float seconds = pacer.WaitForFrame();
+    if (!window.HandleEvents()) {
+      break;
+    }
+    application.RunFrame(seconds);
+    window.Draw();
+  }
 }
 
 }  // namespace velmarsk
