@@ -29,6 +29,7 @@ constexpr double kStuckSeconds = 90;
 constexpr float kAnywhere = 0.02f;
 constexpr float kLeastTapped = 0.85f;
 constexpr int kUnreachable = 1'000'000;
+constexpr std::chrono::duration<double> kDisplayFrame{1.0 / 60};
 
 /// Every visible object that takes the pointer, by path.
 std::map<std::string, Ref<GameObject>> Targets() {
@@ -99,8 +100,11 @@ void Player::RunFrame() {
     throw Error("the window was closed");
   }
   Game().RunFrame(seconds);
-  if (_window) {
+  // On the virtual clock frames run faster than a display shows them; the window shows them at a display's pace.
+  const auto now = std::chrono::steady_clock::now();
+  if (_window && (_realtime || now - _lastDrawn >= kDisplayFrame)) {
     _window->Draw();
+    _lastDrawn = now;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +16,8 @@
 namespace velmarsk {
 
 /// Starts and stops the game, lets time pass and works the pointer, as a person at the window would. With a window,
-/// the game also shows each frame on the display, and every input goes through the window's events.
+/// the game also shows its frames on the display, at most as often as a display shows them, and every input goes
+/// through the window's events.
 class Player {
  public:
   Player(ApplicationOptions options, bool realtime, bool window = false);
@@ -89,6 +91,7 @@ class Player {
   std::optional<GameApplication> _game;
   /// Opened after the game and closed before it, since it draws the game's scene.
   std::optional<GameWindow> _window;
+  std::chrono::steady_clock::time_point _lastDrawn;
   Vec2 _pointer{0};
 };
 
