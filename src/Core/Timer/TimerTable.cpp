@@ -1,6 +1,6 @@
 #include "Core/Timer/TimerTable.h"
 
-#include "Engine/Base/Parallel.h"
+#include <vector>
 
 namespace velmarsk {
 namespace {
@@ -46,7 +46,11 @@ void TimerTable::Advance(float seconds) {
   for (const auto& [tag, timer] : _timers) {
     turns.push_back({timer});
   }
-  ParallelForEach(turns, [seconds](Turn& turn) { TestDue(turn, seconds); });
+  // On this thread: a test is a sum and a comparison, which costs far less than waking the pool's workers, even for
+  // the hundreds of timers that the hit effects of a busy battle keep.
+  for (Turn& turn : turns) {
+    TestDue(turn, seconds);
+  }
 
   for (const Turn& turn : turns) {
     if (turn.fires) {

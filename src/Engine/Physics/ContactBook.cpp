@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <boost/container/small_vector.hpp>
+
+#include "Engine/Base/Cast.h"
 #include "Engine/Base/Guard.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ContactListener.h"
@@ -12,9 +15,15 @@ namespace {
 
 template <class Hook>
 void TellListenersOn(const GameObject& object, Hook hook) {
-  for (const Ref<Component> component : object.GetComponents<Component>()) {
-    auto* listener = dynamic_cast<ContactListener*>(component.Get());
-    if (listener && component->IsEnabled()) {
+  // Gathered first, as a listener may add or take off components. Most objects have one or two.
+  boost::container::small_vector<std::pair<Ref<Component>, ContactListener*>, 4> listeners;
+  object.ForEachComponent<Component>([&](Component& component) {
+    if (auto* listener = RememberedCast<ContactListener>(&component)) {
+      listeners.emplace_back(component, listener);
+    }
+  });
+  for (const auto& [component, listener] : listeners) {
+    if (component && component->IsEnabled()) {
       try {
         hook(*listener);
       } catch (const std::exception& error) {

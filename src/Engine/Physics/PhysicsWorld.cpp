@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Cast.h"
 #include "Engine/Base/Guard.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Simulation.h"
-#include "Engine/Physics/TriggerSweep.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace velmarsk {
@@ -63,15 +63,15 @@ void PhysicsWorld::Step(Vec2 gravity) {
       continue;
     }
     for (const Ref<Component> component : joint->Object().GetComponents<Component>()) {
-      if (auto* listener = dynamic_cast<JointListener*>(component.Get()); listener && component->IsEnabled()) {
+      if (auto* listener = RememberedCast<JointListener>(component.Get()); listener && component->IsEnabled()) {
         Guard("a torn joint", [&] { listener->WhenJointBroke(*joint); });
       }
     }
   }
 }
 
-void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) const {
-  for (const auto& [a, b] : SweepTriggers(_colliders)) {
+void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) {
+  for (const auto& [a, b] : _sweep.Sweep(_colliders)) {
     const RigidBody* bodyA = _simulation->BodyOf(*a);
     const RigidBody* bodyB = _simulation->BodyOf(*b);
     GameObject& carrierA = bodyA ? bodyA->Object() : a->Object();

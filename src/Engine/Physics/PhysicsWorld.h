@@ -6,6 +6,7 @@
 
 #include "Engine/Base/Registry.h"
 #include "Engine/Physics/ContactBook.h"
+#include "Engine/Physics/TriggerSweep.h"
 
 namespace velmarsk {
 
@@ -36,10 +37,11 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   void Step(Vec2 gravity);
 
  private:
-  void FindTriggerContacts(std::vector<Contact>& contacts) const;
+  void FindTriggerContacts(std::vector<Contact>& contacts);
 
   std::unique_ptr<Simulation> _simulation;
   std::vector<Collider*> _colliders;
+  TriggerSweep _sweep;
   ContactBook _book;
   uint64_t _lastTurn = 0;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Render/DrawState.h"
 
+#include "Engine/Base/Cast.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -18,7 +19,7 @@ DrawState DrawState::Of(const GameObject& object) {
 
 void DrawState::Enter(const GameObject& object) {
   object.ForEachComponent<Component>([this](const Component& component) {
-    if (const auto* group = dynamic_cast<const DrawGroup*>(&component); group && component.IsRunning()) {
+    if (const auto* group = RememberedCast<const DrawGroup>(&component); group && component.IsRunning()) {
       group->Apply(*this);
     }
   });

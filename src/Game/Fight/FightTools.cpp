@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Core/View/ComponentBase.h"
+#include "Engine/Base/Cast.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
@@ -23,8 +24,21 @@ Ref<FightGameLogic> BattleLogicOf(const Ref<Collider>& collider) {
   if (!collider) {
     return {};
   }
-  const Ref<ComponentBase> view = collider->Object().GetComponentInParent<ComponentBase>();
-  return view ? view->UILogic<FightGameLogic>() : Ref<FightGameLogic>{};
+  // Asked on every hit, so both lookups use the remembered casts.
+  for (const GameObject* object = &collider->Object(); object; object = object->Parent().Get()) {
+    ComponentBase* view = nullptr;
+    object->ForEachComponent<Component>([&](Component& component) {
+      if (!view) {
+        view = RememberedCast<ComponentBase>(&component);
+      }
+    });
+    if (view) {
+      const Ref<ComponentLogic> logic = view->UILogic<ComponentLogic>();
+      FightGameLogic* fight = RememberedCast<FightGameLogic>(logic.Get());
+      return fight ? Ref<FightGameLogic>(fight, logic) : Ref<FightGameLogic>{};
+    }
+  }
+  return {};
 }
 
 Vec2 Normalised(Vec2 v) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 #include "Engine/Physics/PhysicsTest.h"
 
 namespace velmarsk {
@@ -110,6 +114,51 @@ TEST_F(TriggerTest, AThrowingListenerIsNamedAndTheOthersStillHear) {
   zone->GetComponent<Ear>()->onEnter += {this, [] { throw Error("ouch"); }};
   EXPECT_EQ(HeardAfterStep(ball), "+Zone");
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Zone"), HasSubstr("ouch"))));
+}
+
+TEST_F(TriggerTest, ARowAcrossTheOriginHearsExactlyItsNeighboursWhereverItStands) {
+  // Every other one is a trigger, so that each two neighbours touch; they are made out of order, so that the sweep has
+  // to sort them, on both sides of zero.
+  constexpr int kCount = 12;
+  const auto tokens = [](const std::string& heard) {
+    std::istringstream words(heard);
+    std::vector<std::string> found{std::istream_iterator<std::string>(words), {}};
+    std::ranges::sort(found);
+    return found;
+  };
+  for (const Vec2& along : {Vec2(1, 0.01f), Vec2(-0.01f, 1)}) {
+    SCOPED_TRACE(fmt::format("along {} {}", along.x, along.y));
+    std::vector<Ref<GameObject>> row(kCount);
+    for (const int i : {7, 2, 11, 0, 5, 9, 3, 10, 1, 6, 8, 4}) {
+      const std::string_view circle =
+          i % 2 == 0 ? R"(<CircleCollider radius="0.6"/>)" : R"(<CircleCollider radius="0.6" trigger="true"/>)";
+      row[i] = Put(fmt::format("N{}", i), along * (static_cast<float>(i) - 5.5f), circle);
+    }
+    RunFrames();
+    for (int i = 0; i < kCount; ++i) {
+      std::vector<std::string> neighbours;
+      for (const int j : {i - 1, i + 1}) {
+        if (j >= 0 && j < kCount) {
+          neighbours.push_back(fmt::format("+N{}", j));
+        }
+      }
+      std::ranges::sort(neighbours);
+      EXPECT_EQ(tokens(Heard(row[i])), neighbours) << "N" << i;
+    }
+    for (const Vec2& shift : {Vec2(-30, 0), Vec2(0, -30), Vec2(60, 60)}) {
+      for (const Ref<GameObject>& object : row) {
+        object->SetPosition(Vec2(object->Position()) + shift);
+      }
+      RunFrames();
+      for (const Ref<GameObject>& object : row) {
+        EXPECT_EQ(Heard(object), "") << object->Name();
+      }
+    }
+    for (const Ref<GameObject>& object : row) {
+      object->Destroy();
+    }
+    RunFrames();
+  }
 }
 
 }  // namespace

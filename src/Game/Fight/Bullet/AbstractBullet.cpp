@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Pool/PoolManager.h"
+#include "Engine/Base/Cast.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/LineStrip.h"
@@ -370,6 +371,9 @@ void AbstractBullet::StartBound(const std::shared_ptr<ICharacter>& target) {
 }
 
 void AbstractBullet::HandleCurTargetsOtherOperate() {
+  if (_allTargetInRange.empty() && _toRemoveAllInRange.empty()) {
+    return;  // As for most shots in flight, which is every bullet every frame.
+  }
   const Vec3 position = Position();
   const int pullSpeed = BulletAttribute ? BulletAttribute->PullSpeed : 0;
   for (const std::shared_ptr<ICharacter>& character : _allTargetInRange) {
@@ -411,13 +415,19 @@ void AbstractBullet::RecycleFromProjectile() {
 void AbstractBullet::Recycle() {
   const Vec3 position = Position();
   if (GameObj) {
-    for (const Ref<Particles>& particles : GameObj->GetComponentsInChildren<Particles>(Inactive::Include)) {
-      particles->Stop();
-      particles->Clear();
-    }
-    for (const Ref<Trail>& trail : GameObj->GetComponentsInChildren<Trail>(Inactive::Include)) {
-      trail->Clear();
-    }
+    // One walk for both, as a bullet goes back to its pool on every hit; stopping and emptying moves nothing.
+    GameObj->Walk(Inactive::Include, [](GameObject& object) {
+      object.ForEachComponent<Component>([](Component& component) {
+        if (auto* particles = RememberedCast<Particles>(&component)) {
+          particles->Stop();
+          particles->Clear();
+        }
+        if (auto* trail = RememberedCast<Trail>(&component)) {
+          trail->Clear();
+        }
+      });
+      return true;
+    });
     // A riding bullet leaves its character first, or the pool would keep it on a character that may go.
     GameObj->SetParent(Ref<GameObject>(), Keep::World);
     PoolManager::Instance().Push(ObjName, GameObj);

@@ -96,17 +96,19 @@ void Leg2D::SetHandles() {
   _vector2S[5] += Vec3(_handleOffsets[4] * 0.25f, 0);
 }
 
-Vec3 Leg2D::CurvePoint(float t) {
+Vec3 Leg2D::CurvePoint(float t) const {
   t = std::clamp(t, 0.0f, 1.0f);
+  // In the plane: every handle lies at the drawn depth, and the line takes x and y alone.
+  std::array<Vec2, _handlesCount> handles;
   for (int i = 0; i < _handlesCount; ++i) {
-    _tempHandles[i] = Vec3(_vector2S[i].x, _vector2S[i].y, kDrawnZ);
+    handles[i] = Vec2(_vector2S[i]);
   }
   for (int level = _handlesCount - 1; level > 0; --level) {
     for (int i = 0; i < level; ++i) {
-      _tempHandles[i] = Lerp(_tempHandles[i], _tempHandles[i + 1], t);
+      handles[i] = Lerp(handles[i], handles[i + 1], t);
     }
   }
-  return _tempHandles[0];
+  return Vec3(handles[0], kDrawnZ);
 }
 
 void Leg2D::OnFrame() {

@@ -30,10 +30,9 @@ class Leg2D : public LogicOf<MimicLegBase> {
   void OnFrame();
   void SetHandles();
   /// De Casteljau over the handles, at z -2.
-  Vec3 CurvePoint(float t);
+  Vec3 CurvePoint(float t) const;
 
   std::vector<Vec3> _preAllocatedSegmentPos;
-  std::array<Vec3, _handlesCount> _tempHandles{};
   Vec3 _footPosition{0};
   float _growCoef = 0;
   /// 1 grows, 0 retracts.
