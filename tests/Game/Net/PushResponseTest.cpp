@@ -141,6 +141,27 @@ TEST_F(PushResponseTest, ABadRecordInAPushsListCostsOnlyItself) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items"), HasSubstr("advertisements")));
 }
 
+TEST_F(PushResponseTest, AValueThatDoesNotFitIsNamedByItsPacketAndMember) {
+  const struct {
+    ResponseId id;
+    Json data;
+    std::string_view member;
+  } cases[] = {
+      {ResponseId::LEVEL_EXP_UPDATE, {{"level", "x"}, {"exp", 1}}, "level"},
+      {ResponseId::LEVEL_EXP_UPDATE, {{"level", 1}, {"exp", 1e40}}, "exp"},
+      {ResponseId::ITEMSINGLE, {{"itemId", 1070001}, {"amount", Json::array()}}, "amount"},
+      {ResponseId::BUFFARR, {{"buffs", {{{"id", "x"}}}}}, "id"},
+      {ResponseId::ATARGET_CHANGE, {{"aid", 1}, {"num", "many"}}, "num"},
+  };
+  for (const auto& push : cases) {
+    Push(push.id, push.data);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(std::to_string(static_cast<int>(push.id))),
+                                                HasSubstr(fmt::format("{}: ", push.member)))))
+        << push.data.dump();
+  }
+  EXPECT_EQ(User().GetItemAmount(1070001), 0);
+}
+
 // What the store makes of the list is its own (it waits for both pack lists of the login); the push always tells.
 TEST_F(PushResponseTest, TheGiftsOnSaleAreToldEvenWhenNoneAreListed) {
   Count(EventId::GEM_GIFT_INFO_UPDATE);

@@ -158,8 +158,8 @@ void HangingDataController::ShowReward(const Json& body) {
     experience.push_back({ItemId::Exp, JsonTool::MemberOr<int>(body, "exp")});
   }
   CommonRewardPopBase::ShowView(reward, experience);
-  UserManager::Instance().SetServerLevelAndExp(JsonTool::Read<int>(JsonTool::Member(levelExp, "level")),
-                                               JsonTool::Read<int>(JsonTool::Member(levelExp, "exp")));
+  UserManager::Instance().SetServerLevelAndExp(JsonTool::RequiredMember<int>(levelExp, "level"),
+                                               JsonTool::RequiredMember<int>(levelExp, "exp"));
 }
 
 void HangingDataController::GetCallBack(const ISocketPack& pack) {
