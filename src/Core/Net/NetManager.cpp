@@ -58,6 +58,7 @@ void NetManager::Connect(std::string host) {
   }
   WebSocketOptions options;
   options.url = _host;
+  options.maxMessageBytes = SocketCore::LARGEST_MESSAGE;
   _socket = std::make_unique<WebSocket>(std::move(options));  // The old socket's events end with it.
   _socket->OnOpen = {this, &NetManager::OnOpen};
   _socket->OnMessage = {this, &NetManager::OnMessage};
@@ -155,7 +156,9 @@ void NetManager::Dispatch(const ISocketPack& pack) {
   if (pack.o) {
     const auto request = std::ranges::find_if(_cachePacks, isAnswered);
     if (request == _cachePacks.end()) {
-      return;  // Such as the second reply to a request that was sent twice.
+      // Such as the second reply to a request that was sent again after a login, which is no fault of anyone's.
+      Log::Info("dropped the reply {} to request {}, which waits for none", *pack.o, pack.c);
+      return;
     }
     success = request->success;  // A copy, because the login's handler may empty the cache.
   }

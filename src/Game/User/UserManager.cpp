@@ -180,9 +180,7 @@ void UserManager::UpdateItem(const TItem& item) {
 }
 
 void UserManager::UpdateItemArr(const TItems& items) {
-  for (const TItem& item : items.items) {
-    UpdateItem(item);
-  }
+  UserItemManager::Instance().UpdateItems(items.items);
 }
 
 void UserManager::SetChapter(int chapter) {
