@@ -162,6 +162,22 @@ TEST_F(PushResponseTest, AValueThatDoesNotFitIsNamedByItsPacketAndMember) {
   EXPECT_EQ(User().GetItemAmount(1070001), 0);
 }
 
+TEST_F(PushResponseTest, AListOfItemsIsSavedAndToldOfOnceWhateverItsLength) {
+  std::vector<int> told;
+  EventCenter::Instance().On<int>(EventId::ITEM_CHANGE, {this, [&](int itemId) { told.push_back(itemId); }});
+  Json items = Json::array();
+  for (int amount = 1; amount <= 20'000; ++amount) {
+    items.push_back({{"itemId", 1070001 + amount % 2}, {"amount", amount}});
+  }
+  Push(ResponseId::ITEMARR, {{"items", items}});
+  EXPECT_THAT(told, ElementsAre(1070002, 1070001));
+  EXPECT_EQ(User().GetItemAmount(1070001), 20'000);
+  EXPECT_EQ(User().GetItemAmount(1070002), 19'999);
+  const std::optional<Preferences::Value> stored = Stored("USER_ITEMS");
+  ASSERT_TRUE(stored);
+  EXPECT_THAT(std::get<std::string>(*stored), HasSubstr("20000"));
+}
+
 // What the store makes of the list is its own (it waits for both pack lists of the login); the push always tells.
 TEST_F(PushResponseTest, TheGiftsOnSaleAreToldEvenWhenNoneAreListed) {
   Count(EventId::GEM_GIFT_INFO_UPDATE);
