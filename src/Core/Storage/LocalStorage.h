@@ -137,8 +137,11 @@ class LocalStorage {
 
   template <class Kind>
   static const Kind& As(const Preferences::Value& stored) {
+    static constexpr const char* kKinds[] = {"an integer", "a real", "a text"};
     const Kind* value = std::get_if<Kind>(&stored);
-    return value ? *value : throw Error("it is of another kind");
+    return value ? *value
+                 : throw Error("it holds {} where {} belongs", kKinds[stored.index()],
+                               kKinds[Preferences::Value(Kind()).index()]);
   }
 
   static void SetAside(const std::string& fullKey, const Error& error);
