@@ -153,6 +153,7 @@ void NetManager::OnMessage(const std::string& message) {
 void NetManager::Dispatch(const ISocketPack& pack) {
   const auto isAnswered = [&](const ISocketPackRequest& request) { return request.pack.o == pack.o; };
   ReplyAction success;
+  int requestId = pack.c;  // A reply names its request by "o" alone, so its own "c" may be another.
   if (pack.o) {
     const auto request = std::ranges::find_if(_cachePacks, isAnswered);
     if (request == _cachePacks.end()) {
@@ -161,6 +162,7 @@ void NetManager::Dispatch(const ISocketPack& pack) {
       return;
     }
     success = request->success;  // A copy, because the login's handler may empty the cache.
+    requestId = request->pack.c;
   }
 
   Guard(fmt::format("the handler of packet {}", pack.c), [&] { NetReciver::Instance().OnMessage(pack); });
@@ -171,7 +173,7 @@ void NetManager::Dispatch(const ISocketPack& pack) {
     }
     _cachePacks.erase(request);
   }
-  success.CallGuarded(fmt::format("the reply to request {}", pack.c), pack);
+  success.CallGuarded(fmt::format("the reply to request {}", requestId), pack);
 }
 
 void NetManager::OnOpen() {

@@ -131,16 +131,19 @@ TEST_F(NetManagerTest, SurvivesGarbageAndFailingCallbacks) {
   Handle(ResponseId::LOGIN, [](const ISocketPack&) { throw Error("bad handler"); });
   Open();
   Net().Send(RequestId::LOGIN, nullptr, [](const ISocketPack&) { throw Error("bad callback"); });
+  Net().Send(RequestId::REVIVE, nullptr, [](const ISocketPack&) { throw Error("bad revive"); });
   for (const std::string& message : garbage) {
     game.SendText(message);
   }
   game.SendText(R"({"c":1,"o":"0"})");
+  game.SendText(R"({"c":921,"o":"1"})");
   AwaitNoneWaiting();
 
   const std::vector<std::string> errors = TakeErrors();
-  ASSERT_THAT(errors, SizeIs(std::size(garbage) + 2));
-  EXPECT_THAT(errors.end()[-2], HasSubstr("bad handler"));
-  EXPECT_THAT(errors.back(), HasSubstr("bad callback"));
+  ASSERT_THAT(errors, SizeIs(std::size(garbage) + 3));
+  EXPECT_THAT(errors.end()[-3], HasSubstr("bad handler"));
+  EXPECT_THAT(errors.end()[-2], HasSubstr("bad callback"));
+  EXPECT_THAT(errors.back(), HasSubstr("the reply to request 403: bad revive"));
   EXPECT_TRUE(Net().IsOpen());
 }
 
