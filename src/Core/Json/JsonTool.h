@@ -46,10 +46,27 @@ std::optional<T> DeserializeObject(std::string_view value) {
 /// Null when `json` is not an object or has no such member.
 const Json& Member(const Json& json, std::string_view name);
 
+/// Reads a member that is there, and names it when it does not fit a `T`.
+template <class T>
+T ReadNamed(const Json& member, std::string_view name) {
+  try {
+    return Read<T>(member);
+  } catch (const Error& error) {
+    throw Error("{}: {}", name, error.what());
+  }
+}
+
 /// None when the member is missing or null.
 template <class T>
 std::optional<T> ReadMember(const Json& json, std::string_view name) {
-  return Read<std::optional<T>>(Member(json, name));
+  return ReadNamed<std::optional<T>>(Member(json, name), name);
+}
+
+/// Throws, naming the member, when it is missing or null.
+template <class T>
+T RequiredMember(const Json& json, std::string_view name) {
+  std::optional<T> value = ReadMember<T>(json, name);
+  return value ? std::move(*value) : throw Error("there is no \"{}\"", name);
 }
 
 /// 0, or empty, when the member is missing or null.

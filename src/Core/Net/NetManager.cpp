@@ -58,6 +58,7 @@ void NetManager::Connect(std::string host) {
   }
   WebSocketOptions options;
   options.url = _host;
+  options.maxMessageBytes = SocketCore::LARGEST_MESSAGE;
   _socket = std::make_unique<WebSocket>(std::move(options));  // The old socket's events end with it.
   _socket->OnOpen = {this, &NetManager::OnOpen};
   _socket->OnMessage = {this, &NetManager::OnMessage};
@@ -152,12 +153,16 @@ void NetManager::OnMessage(const std::string& message) {
 void NetManager::Dispatch(const ISocketPack& pack) {
   const auto isAnswered = [&](const ISocketPackRequest& request) { return request.pack.o == pack.o; };
   ReplyAction success;
+  int requestId = pack.c;  // A reply names its request by "o" alone, so its own "c" may be another.
   if (pack.o) {
     const auto request = std::ranges::find_if(_cachePacks, isAnswered);
     if (request == _cachePacks.end()) {
-      return;  // Such as the second reply to a request that was sent twice.
+      // Such as the second reply to a request that was sent again after a login, which is no fault of anyone's.
+      Log::Info("dropped the reply {} to request {}, which waits for none", *pack.o, pack.c);
+      return;
     }
     success = request->success;  // A copy, because the login's handler may empty the cache.
+    requestId = request->pack.c;
   }
 
   Guard(fmt::format("the handler of packet {}", pack.c), [&] { NetReciver::Instance().OnMessage(pack); });
@@ -168,7 +173,7 @@ void NetManager::Dispatch(const ISocketPack& pack) {
     }
     _cachePacks.erase(request);
   }
-  success.CallGuarded(fmt::format("the reply to request {}", pack.c), pack);
+  success.CallGuarded(fmt::format("the reply to request {}", requestId), pack);
 }
 
 void NetManager::OnOpen() {

@@ -1,10 +1,23 @@
 #include "Core/Storage/LocalStorage.h"
 
+#include <set>
+
 #include "Core/GameHooks.h"
 #include "Engine/Base/Log.h"
 
 namespace velmarsk {
 namespace {
+
+/// The stored values whose trouble has been told in this run. Readers come back to a value again and again, and it
+/// stays as it is until the game next writes it.
+class ToldKeys : public Singleton<ToldKeys> {
+ public:
+  /// Whether this is the first time.
+  bool Tell(const std::string& fullKey) { return _keys.insert(fullKey).second; }
+
+ private:
+  std::set<std::string, std::less<>> _keys;
+};
 
 std::vector<std::string> FullKeysOf(std::string_view userId) {
   const std::string prefix = LocalStorage::FullKey("", kPerDevice);
@@ -25,15 +38,6 @@ std::string LocalStorage::FullKey(std::string_view key, bool isUser) {
   return isUser ? fmt::format("velmarsk_{}_{}", key, GameHooks::Instance().userId()) : fmt::format("velmarsk_{}", key);
 }
 
-int LocalStorage::GetClamped(std::string_view key, bool isUser, int fallback, int min, int max) {
-  const int stored = GetOr(key, isUser, fallback);
-  const int usable = std::max(min, std::min(stored, max));
-  if (usable != stored) {
-    Log::Warning("the stored value {} is out of range: {} is read as {}", FullKey(key, isUser), stored, usable);
-  }
-  return usable;
-}
-
 bool LocalStorage::HasUser(std::string_view userId) {
   return !FullKeysOf(userId).empty();
 }
@@ -46,7 +50,16 @@ void LocalStorage::CopyUser(std::string_view fromUserId, std::string_view toUser
   }
 }
 
+void LocalStorage::TellOutOfRange(const std::string& fullKey, const std::string& reading) {
+  if (ToldKeys::Instance().Tell(fullKey)) {
+    Log::Warning("the stored value {} is out of range: {}", fullKey, reading);
+  }
+}
+
 void LocalStorage::SetAside(const std::string& fullKey, const Error& error) {
+  if (!ToldKeys::Instance().Tell(fullKey)) {
+    return;
+  }
   Log::Error("{}", error.what());
   Preferences& preferences = Preferences::Instance();
   if (std::optional<Preferences::Value> stored = preferences.Find(fullKey)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,8 @@ class LocalStorage {
     return Read<T>(FullKey(key, isUser));
   }
 
-  /// For readers that must not fail, as at start-up: an unreadable value is logged and counts as missing. A copy of it
-  /// stays under "<full key>.unreadable", because the next save will replace it.
+  /// For readers that must not fail, as at start-up: an unreadable value is logged, once a run, and counts as missing.
+  /// A copy of it stays under "<full key>.unreadable", because the next save will replace it.
   template <class T>
   static std::optional<T> TryGet(std::string_view key, bool isUser) {
     const std::string fullKey = FullKey(key, isUser);
@@ -60,8 +61,16 @@ class LocalStorage {
     return TryGet<T>(key, isUser).value_or(std::move(fallback));
   }
 
-  /// Like GetOr, for a number that the game can only use between two bounds. One outside them is logged.
-  static int GetClamped(std::string_view key, bool isUser, int fallback, int min, int max);
+  /// Like GetOr, for a number that the game can only use between two bounds. One outside them is logged, once a run.
+  template <class T>
+  static T GetClamped(std::string_view key, bool isUser, T fallback, T min, T max) {
+    const T stored = GetOr(key, isUser, fallback);
+    const T usable = std::max(min, std::min(stored, max));
+    if (usable != stored) {
+      TellOutOfRange(FullKey(key, isUser), fmt::format("{} is read as {}", stored, usable));
+    }
+    return usable;
+  }
 
   /// Like TryGet, for a list of records: an unreadable one is left out, and costs the others nothing.
   template <class Record>
@@ -128,11 +137,15 @@ class LocalStorage {
 
   template <class Kind>
   static const Kind& As(const Preferences::Value& stored) {
+    static constexpr const char* kKinds[] = {"an integer", "a real", "a text"};
     const Kind* value = std::get_if<Kind>(&stored);
-    return value ? *value : throw Error("it is of another kind");
+    return value ? *value
+                 : throw Error("it holds {} where {} belongs", kKinds[stored.index()],
+                               kKinds[Preferences::Value(Kind()).index()]);
   }
 
   static void SetAside(const std::string& fullKey, const Error& error);
+  static void TellOutOfRange(const std::string& fullKey, const std::string& reading);
 };
 
 }  // namespace velmarsk

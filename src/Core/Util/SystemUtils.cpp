@@ -6,13 +6,12 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include "Core/Net/SocketCore.h"
 #include "Data/Utf8.h"
 #include "Engine/Base/Error.h"
 
 namespace velmarsk {
 namespace {
-
-constexpr size_t kLargestUnpacked = size_t{32} << 20;
 
 std::string DecodeBase64(std::string_view text) {
   const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> decoder(EVP_ENCODE_CTX_new(),
@@ -55,8 +54,8 @@ std::string SystemUtils::Decompress(std::string_view zippedData) {
       throw Error("the data is not gzip: {}", stream.msg ? stream.msg : "it ends too soon");
     }
     unpacked.append(chunk.data(), chunk.size() - stream.avail_out);
-    if (unpacked.size() > kLargestUnpacked) {
-      throw Error("the data unpacks to more than {} bytes", kLargestUnpacked);
+    if (unpacked.size() > SocketCore::LARGEST_MESSAGE) {
+      throw Error("the data unpacks to more than {} bytes", SocketCore::LARGEST_MESSAGE);
     }
   }
   return unpacked;

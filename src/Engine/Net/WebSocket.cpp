@@ -244,6 +244,9 @@ class WebSocket::Connection {
         End(Event::Kind::Closed);
         return;
       }
+      if (error == beast::websocket::error::message_too_big) {
+        throw Error("the server sent a message of more than {} bytes", _options.maxMessageBytes);
+      }
       Check(error);
       if (_stream.got_text()) {
         _events.push_back({Event::Kind::Message, std::string(static_cast<const char*>(_incoming.data().data()), size)});

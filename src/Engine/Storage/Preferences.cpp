@@ -29,19 +29,25 @@ std::string TextOf(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-/// Nothing for a blob, a null or a number that does not fit.
-std::optional<Preferences::Value> ValueOf(sqlite3_stmt* row, int column) {
+/// An integer too large for an int is its decimal text, which is the stored form of a 64-bit number. Throws, naming
+/// what it holds, for a blob, a null or a real too large for a float.
+Preferences::Value ValueOf(sqlite3_stmt* row, int column) {
   const int type = sqlite3_column_type(row, column);
   if (type == SQLITE_TEXT) {
     return TextOf(row, column);
   }
-  if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
-    return sqlite3_column_int(row, column);
+  if (type == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(row, column);
+    return std::in_range<int>(value) ? Preferences::Value(static_cast<int>(value)) : std::to_string(value);
   }
-  if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max()) {
-    return static_cast<float>(sqlite3_column_double(row, column));
+  const double real = sqlite3_column_double(row, column);
+  if (type == SQLITE_FLOAT && std::abs(real) <= std::numeric_limits<float>::max()) {
+    return static_cast<float>(real);
   }
-  return std::nullopt;
+  if (type == SQLITE_FLOAT) {
+    throw Error("a real of {}", real);
+  }
+  throw Error("{}", type == SQLITE_NULL ? "a null" : "a blob");
 }
 
 int Bind(sqlite3_stmt* statement, int index, int value) {
@@ -94,8 +100,14 @@ class Preferences::Database {
     }
     const Statement rows = Prepare("SELECT key, value FROM prefs WHERE typeof(key) = 'text'");
     while (Step(rows)) {
-      if (std::optional<Value> value = ValueOf(rows.get(), 1)) {
-        values.emplace(TextOf(rows.get(), 0), std::move(*value));
+      std::string key = TextOf(rows.get(), 0);
+      try {
+        Value value = ValueOf(rows.get(), 1);
+        values.emplace(std::move(key), std::move(value));
+      } catch (const Error& kind) {
+        // The row stays in the file until the game writes the key.
+        Log::Warning("the stored value {} holds {}, which is no value of the game; it counts as missing", key,
+                     kind.what());
       }
     }
     return values;

@@ -223,7 +223,7 @@ Task<> FightManager::RevivalRoleComplete() {
 
 void FightManager::CallBack(const ISocketPack& pack) {
   try {
-    ReviveAliensCount = JsonTool::Read<int>(JsonTool::Member(pack.Data(), "reviveAliensNum"));
+    ReviveAliensCount = JsonTool::RequiredMember<int>(pack.Data(), "reviveAliensNum");
   } catch (const std::exception&) {
     ReviveAliensCount = 0;
   }
@@ -256,7 +256,7 @@ void FightManager::OnGoldLevelReply(const ISocketPack& pack) {
   if (gold.is_string()) {
     gold = Json::parse(gold.get<std::string>());
   }
-  const int used = JsonTool::Read<int>(JsonTool::Member(gold, "num"));
+  const int used = JsonTool::RequiredMember<int>(gold, "num");
   UserManager::Instance().GoldChallengeTimes = GameTool::GetDataConfig<int>(kGoldChallengeTries) - used;
 }
 

@@ -61,15 +61,8 @@ void PushResponse::LevelExpResponse::Handler(const ISocketPack& pack) {
   ResponseBase::Handler(pack);
   // Both are needed: a lower level resets the experience, so a push missing one must change nothing.
   const Json data = DataObject(pack);
-  const auto total = [&data](std::string_view name) {
-    const Json& value = JsonTool::Member(data, name);
-    if (value.is_null()) {
-      throw Error("the level push has no \"{}\"", name);
-    }
-    return JsonTool::Read<int>(value);
-  };
-  const int level = total("level");
-  UserManager::Instance().SetServerLevelAndExp(level, total("exp"));
+  const int level = JsonTool::RequiredMember<int>(data, "level");
+  UserManager::Instance().SetServerLevelAndExp(level, JsonTool::RequiredMember<int>(data, "exp"));
 }
 
 void PushResponse::ItemSingleResponse::Handler(const ISocketPack& pack) {

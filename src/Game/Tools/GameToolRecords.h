@@ -26,7 +26,7 @@ void ConvertJObjectToClass(Record& classObj, const Json& obj) {
   ForEachField(classObj, [&]<class Field>(const char* name, Field& field) {
     if constexpr (kIsCopiedByName<Field>) {
       if (const auto member = obj.find(name); member != obj.end()) {
-        field = JsonTool::Read<Field>(*member);
+        field = JsonTool::ReadNamed<Field>(*member, name);
       }
     }
   });

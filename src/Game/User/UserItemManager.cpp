@@ -82,6 +82,23 @@ void UserItemManager::UpdateItem(int itemId, int amount) {
   }
 }
 
+void UserItemManager::UpdateItems(const std::vector<TItem>& items) {
+  OrderedMap<int, bool> changed;
+  for (const TItem& item : items) {
+    if (item.amount > 0 || _items.contains(item.itemId)) {
+      Put(item);
+      changed[item.itemId] = true;
+    }
+  }
+  if (changed.empty()) {
+    return;
+  }
+  Save();
+  for (const auto& [id, isChanged] : changed) {
+    Announce(id);
+  }
+}
+
 int UserItemManager::CarSkillCurrency() const {
   return GetItemNum(ItemId::CarSkillCurrency);
 }

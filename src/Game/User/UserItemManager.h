@@ -37,6 +37,8 @@ class UserItemManager : public Singleton<UserItemManager> {
   // These set the count. An item that is not held is added only with a count above 0.
   void UpdateItem(int itemId, int amount);
   void UpdateItem(const TItem& item) { UpdateItem(item.itemId, item.amount); }
+  /// Like each UpdateItem in turn, but the bag is saved once and each item told of once.
+  void UpdateItems(const std::vector<TItem>& items);
 
   int CarSkillCurrency() const;
   void SetCarSkillCurrency(int amount);

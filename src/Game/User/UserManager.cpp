@@ -56,8 +56,9 @@ std::vector<Record> ReadEach(std::string_view where, const std::vector<Json>& li
 }  // namespace
 
 void UserManager::Init() {
-  _goldCoins = LocalStorage::GetOr(LocalStorageId::GOLD_NUM, kPerUser, kStartingGold);
-  _diamond = LocalStorage::GetOr<int64_t>(LocalStorageId::DIAMOND_NUM, kPerUser, 0);
+  constexpr int64_t kMostCurrency = std::numeric_limits<int64_t>::max();
+  _goldCoins = LocalStorage::GetClamped(LocalStorageId::GOLD_NUM, kPerUser, kStartingGold, int64_t{0}, kMostCurrency);
+  _diamond = LocalStorage::GetClamped(LocalStorageId::DIAMOND_NUM, kPerUser, int64_t{0}, int64_t{0}, kMostCurrency);
   _chapter = LocalStorage::GetClamped(LocalStorageId::USER_CHAPTER, kPerUser, 1, 1, std::numeric_limits<int>::max());
   ChapterSelected = _chapter;
   _isAdFree = LocalStorage::GetOr(LocalStorageId::USER_IS_AD_FREE, kPerUser, false);
@@ -135,7 +136,7 @@ void UserManager::TakeServerRecords(const TServerDataLogin& data) {
 }
 
 int UserManager::AdEnergyBuyTimes() const {
-  return LocalStorage::GetOr(TodaysAdEnergyKey(), kPerUser, 0);
+  return LocalStorage::GetClamped(TodaysAdEnergyKey(), kPerUser, 0, 0, std::numeric_limits<int>::max() - 1);
 }
 
 void UserManager::SetAdEnergyBuyTimes(int times) {
@@ -180,9 +181,7 @@ void UserManager::UpdateItem(const TItem& item) {
 }
 
 void UserManager::UpdateItemArr(const TItems& items) {
-  for (const TItem& item : items.items) {
-    UpdateItem(item);
-  }
+  UserItemManager::Instance().UpdateItems(items.items);
 }
 
 void UserManager::SetChapter(int chapter) {

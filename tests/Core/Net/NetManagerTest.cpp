@@ -2,10 +2,12 @@
 #include "Core/Json/JsonTool.h"
 #include "Core/Net/NetManager.h"
 #include "Core/Net/NetReciver.h"
+#include "Core/Net/SocketCore.h"
 #include "Engine/Base/Host.h"
 #include "Engine/Base/Log.h"
 #include "Support/LoopbackSocketServer.h"
 #include "Support/NetworkTest.h"
+#include "devserver/Packing.h"
 
 namespace velmarsk {
 namespace {
@@ -103,11 +105,17 @@ TEST_F(NetManagerTest, TheHandlerHearsPushesAndComesBeforeTheCallback) {
   Handle(ResponseId::LOGIN, Note("handler"));
   Open();
   Net().Send(RequestId::LOGIN, nullptr, Note("callback"));
+  std::vector<std::string> log;
+  const Tracked listener;
+  Log::Listeners() += {&listener, [&](Log::Level, std::string_view text) { log.emplace_back(text); }};
   game.SendText(R"({"c":1,"o":"99","d":"stray"})");
   game.SendText(R"({"c":1,"o":null,"p":0,"d":"1"})");
   game.SendText(R"({"c":1,"o":"0","d":"2"})");
+  game.SendText(R"({"c":1,"o":"0","d":"again"})");
   AwaitHeard(3);
+  RunUntil([&] { return log.size() == 2; }, 0);
   EXPECT_THAT(heard, ElementsAre("handler1", "handler2", "callback2"));
+  EXPECT_THAT(log, ElementsAre(HasSubstr("reply 99 to request 1"), HasSubstr("reply 0 to request 1")));
 }
 
 TEST_F(NetManagerTest, SurvivesGarbageAndFailingCallbacks) {
@@ -123,17 +131,55 @@ TEST_F(NetManagerTest, SurvivesGarbageAndFailingCallbacks) {
   Handle(ResponseId::LOGIN, [](const ISocketPack&) { throw Error("bad handler"); });
   Open();
   Net().Send(RequestId::LOGIN, nullptr, [](const ISocketPack&) { throw Error("bad callback"); });
+  Net().Send(RequestId::REVIVE, nullptr, [](const ISocketPack&) { throw Error("bad revive"); });
   for (const std::string& message : garbage) {
     game.SendText(message);
   }
   game.SendText(R"({"c":1,"o":"0"})");
+  game.SendText(R"({"c":921,"o":"1"})");
   AwaitNoneWaiting();
 
   const std::vector<std::string> errors = TakeErrors();
-  ASSERT_THAT(errors, SizeIs(std::size(garbage) + 2));
-  EXPECT_THAT(errors.end()[-2], HasSubstr("bad handler"));
-  EXPECT_THAT(errors.back(), HasSubstr("bad callback"));
+  ASSERT_THAT(errors, SizeIs(std::size(garbage) + 3));
+  EXPECT_THAT(errors.end()[-3], HasSubstr("bad handler"));
+  EXPECT_THAT(errors.end()[-2], HasSubstr("bad callback"));
+  EXPECT_THAT(errors.back(), HasSubstr("the reply to request 403: bad revive"));
   EXPECT_TRUE(Net().IsOpen());
+}
+
+TEST_F(NetManagerTest, AMessageCutShortOrFarTooLargeCostsOnlyItself) {
+  Open();
+  Net().Send(RequestId::HANG_REWARD_GET, nullptr, Note("patrol"));
+  const std::string zipped = devserver::GzipBase64(R"({"reward":1})");
+  const std::string bomb = devserver::GzipBase64(std::string(SocketCore::LARGEST_MESSAGE + 1, ' '));
+  for (const std::string& message : {std::string(R"({"c":1807,"o":"0","d":"{\"rew)"),
+                                     fmt::format(R"({{"c":1807,"o":"0","p":1,"d":"{}"}})", zipped.substr(0, 20)),
+                                     fmt::format(R"({{"c":1807,"o":"0","p":1,"d":"{}"}})", bomb)}) {
+    game.SendText(message);
+  }
+  // A frame whose head comes in two parts is one message all the same.
+  const std::string reply = R"({"c":1807,"o":"0","d":"done"})";
+  game.SendRaw("\x81");
+  RunFrames(3);
+  game.SendRaw(std::string(1, static_cast<char>(reply.size())) + reply);
+  AwaitHeard(1);
+  EXPECT_THAT(heard, ElementsAre("patroldone"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not JSON"), HasSubstr("not gzip"),
+                                        HasSubstr(fmt::format("more than {} bytes", SocketCore::LARGEST_MESSAGE))));
+
+  // One too large on the wire is not even taken in: the line is given up, and made again.
+  std::string warning;
+  const Tracked listener;
+  Log::Listeners() += {&listener, [&](Log::Level, std::string_view text) {
+                         if (text.starts_with("no conn")) {
+                           warning = text;
+                         }
+                       }};
+  game.SendText(std::string(SocketCore::LARGEST_MESSAGE + 1, ' '));
+  AwaitLoss(1);
+  EXPECT_THAT(warning, HasSubstr(fmt::format("a message of more than {} bytes", SocketCore::LARGEST_MESSAGE)));
+  RunSeconds(5.1f);
+  AwaitOpen(2);
 }
 
 TEST_F(NetManagerTest, ALoginResendsForTheSameAccountAndDropsForAnother) {

@@ -1,5 +1,6 @@
 #include "Core/GameHooks.h"
 #include "Core/Storage/LocalStorage.h"
+#include "Engine/Base/Log.h"
 #include "Support/GameTest.h"
 
 namespace velmarsk {
@@ -53,6 +54,28 @@ TEST_F(LocalStorageTest, AnUnreadableValueFailsAPlainReadButOnlyCostsAStartUpRea
 
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("velmarsk_Broken")));
   EXPECT_EQ(Preferences::Instance().GetString("velmarsk_Broken.unreadable"), "12x");
+}
+
+TEST_F(LocalStorageTest, AValueThatCannotBeUsedIsToldOfOnceARunHoweverOftenItIsRead) {
+  std::vector<std::string> warnings;
+  const Tracked listener;
+  Log::Listeners() += {&listener, [&](Log::Level level, std::string_view text) {
+                         if (level == Log::Level::Warning) {
+                           warnings.emplace_back(text);
+                         }
+                       }};
+  LocalStorage::SetStorage("Count", "many", kPerDevice);
+  LocalStorage::SetStorage<int64_t>("Gold", -5, kPerDevice);
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(LocalStorage::GetOr("Count", kPerDevice, 7), 7);
+    EXPECT_EQ(LocalStorage::GetClamped<int64_t>("Gold", kPerDevice, 0, 0, 100), 0);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("velmarsk_Count")));
+  EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("velmarsk_Gold"), HasSubstr("-5 is read as 0"))));
+
+  Restart();
+  LocalStorage::GetOr("Count", kPerDevice, 7);
+  EXPECT_THAT(TakeErrors(), ::testing::SizeIs(1));
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_P(WebSocketTest, GarbageAnOversizedMessageOrACutEndsInOneErrorAfterWhatCame
   const std::pair<std::function<void()>, std::string> cases[] = {
       {[&] { peer.SendRaw("\xff\xff garbage, and more garbage"); }, "WebSocket"},
       {[&] { peer.SendText("\xc3\x28"); }, "utf8"},
-      {[&] { peer.SendText("eleven long"); }, "limit"},
-      {[&] { peer.SendRaw("\x81\x7f\x7f\xff\xff\xff\xff\xff\xff\xff"); }, "limit"},
+      {[&] { peer.SendText("eleven long"); }, "more than 10 bytes"},
+      {[&] { peer.SendRaw("\x81\x7f\x7f\xff\xff\xff\xff\xff\xff\xff"); }, "more than 10 bytes"},
       {[&] { peer.Cut(); }, ""},
   };
   for (const auto& [misbehave, reason] : cases) {

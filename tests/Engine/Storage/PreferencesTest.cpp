@@ -161,17 +161,22 @@ TEST_F(PreferencesTest, ARunThatCouldNotReadTheSaveDoesNotReplaceItWithDefaults)
   EXPECT_THAT(outsider.Rows(), ElementsAre("gold=50000", "new=1"));
 }
 
-TEST_F(PreferencesTest, RowsOfUnknownKindsAreLeftAlone) {
+TEST_F(PreferencesTest, RowsOfUnknownKindsAreToldOfAndLeftAloneAndALargeIntegerIsItsText) {
   Outsider outsider(file);
   outsider.Run(
       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-      "INSERT INTO prefs VALUES('blob', x'01'), ('huge', 5000000000), ('null', NULL)");
+      "INSERT INTO prefs VALUES('blob', x'01'), ('huge', 5000000000), ('null', NULL), ('vast', 1e300)");
+  Restart();
 
-  EXPECT_FALSE(Store().Has("blob") || Store().Has("huge") || Store().Has("null"));
+  EXPECT_FALSE(Store().Has("blob") || Store().Has("null") || Store().Has("vast"));
+  EXPECT_EQ(Store().GetString("huge"), "5000000000");
+  EXPECT_THAT(log,
+              ElementsAre(AllOf(HasSubstr("blob"), HasSubstr("a blob")), AllOf(HasSubstr("null"), HasSubstr("a null")),
+                          AllOf(HasSubstr("vast"), HasSubstr("a real of 1e+300"))));
   Store().SetInt("ours", 1);
   Restart();
 
-  EXPECT_THAT(outsider.Rows(), ElementsAre("blob=X'01'", "huge=5000000000", "null=NULL", "ours=1"));
+  EXPECT_THAT(outsider.Rows(), ElementsAre("blob=X'01'", "huge=5000000000", "null=NULL", "ours=1", "vast=1.0e+300"));
 }
 
 }  // namespace

@@ -141,6 +141,43 @@ TEST_F(PushResponseTest, ABadRecordInAPushsListCostsOnlyItself) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items"), HasSubstr("advertisements")));
 }
 
+TEST_F(PushResponseTest, AValueThatDoesNotFitIsNamedByItsPacketAndMember) {
+  const struct {
+    ResponseId id;
+    Json data;
+    std::string_view member;
+  } cases[] = {
+      {ResponseId::LEVEL_EXP_UPDATE, {{"level", "x"}, {"exp", 1}}, "level"},
+      {ResponseId::LEVEL_EXP_UPDATE, {{"level", 1}, {"exp", 1e40}}, "exp"},
+      {ResponseId::ITEMSINGLE, {{"itemId", 1070001}, {"amount", Json::array()}}, "amount"},
+      {ResponseId::BUFFARR, {{"buffs", {{{"id", "x"}}}}}, "id"},
+      {ResponseId::ATARGET_CHANGE, {{"aid", 1}, {"num", "many"}}, "num"},
+  };
+  for (const auto& push : cases) {
+    Push(push.id, push.data);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(std::to_string(static_cast<int>(push.id))),
+                                                HasSubstr(fmt::format("{}: ", push.member)))))
+        << push.data.dump();
+  }
+  EXPECT_EQ(User().GetItemAmount(1070001), 0);
+}
+
+TEST_F(PushResponseTest, AListOfItemsIsSavedAndToldOfOnceWhateverItsLength) {
+  std::vector<int> told;
+  EventCenter::Instance().On<int>(EventId::ITEM_CHANGE, {this, [&](int itemId) { told.push_back(itemId); }});
+  Json items = Json::array();
+  for (int amount = 1; amount <= 20'000; ++amount) {
+    items.push_back({{"itemId", 1070001 + amount % 2}, {"amount", amount}});
+  }
+  Push(ResponseId::ITEMARR, {{"items", items}});
+  EXPECT_THAT(told, ElementsAre(1070002, 1070001));
+  EXPECT_EQ(User().GetItemAmount(1070001), 20'000);
+  EXPECT_EQ(User().GetItemAmount(1070002), 19'999);
+  const std::optional<Preferences::Value> stored = Stored("USER_ITEMS");
+  ASSERT_TRUE(stored);
+  EXPECT_THAT(std::get<std::string>(*stored), HasSubstr("20000"));
+}
+
 // What the store makes of the list is its own (it waits for both pack lists of the login); the push always tells.
 TEST_F(PushResponseTest, TheGiftsOnSaleAreToldEvenWhenNoneAreListed) {
   Count(EventId::GEM_GIFT_INFO_UPDATE);

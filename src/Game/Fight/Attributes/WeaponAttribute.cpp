@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "Core/Storage/LocalStorage.h"
@@ -285,7 +286,7 @@ std::string_view WeaponAttribute::PlayerWeaponSkillKey(PlayerWeaponSkillId id) {
 
 int WeaponAttribute::GetPlayerWeaponSkillLevel(PlayerWeaponSkillId id) {
   const std::string_view key = PlayerWeaponSkillKey(id);
-  return key.empty() ? 0 : LocalStorage::GetOr<int>(key, kPerUser, 0);
+  return key.empty() ? 0 : LocalStorage::GetClamped(key, kPerUser, 0, 0, std::numeric_limits<int>::max());
 }
 
 }  // namespace velmarsk

@@ -20,7 +20,7 @@ void GuideFirstWarTip::OnDisabled() {
 }
 
 void GuideFirstWarTip::OnCheckFirstGuide() {
-  const bool isFirstBattle = LocalStorage::GetStorage<bool>(kFirstBattle, true).value_or(true);
+  const bool isFirstBattle = LocalStorage::GetOr(kFirstBattle, kPerUser, true);
   if (!UserManager::Instance().IsRegister || !isFirstBattle) {
     _view->SetActive(false);
     return;

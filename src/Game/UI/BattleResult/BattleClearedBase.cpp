@@ -144,7 +144,7 @@ void BattleClearedBase::MainLevelCleared(const ISocketPack& pack) {
   bool newChapter = false;
   if (_isWin && levelId == user.Chapter()) {
     const Json& chapter = JsonTool::Member(data, "battleLevelMain");
-    user.SetChapter(JsonTool::Read<int>(JsonTool::Member(chapter, "battleId")));
+    user.SetChapter(JsonTool::RequiredMember<int>(chapter, "battleId"));
     newChapter = true;
     MainLevelRewardController::Instance().InitData();
   }
@@ -166,7 +166,7 @@ void BattleClearedBase::GoldChallengeCleared(const ISocketPack& pack) {
   const Json data = pack.Data();
   const Json& gold = JsonTool::Member(data, "battleGold");
   UserManager::Instance().GoldChallengeTimes =
-      GameTool::GetDataConfig<int>(kGoldChallengeTries) - JsonTool::Read<int>(JsonTool::Member(gold, "num"));
+      GameTool::GetDataConfig<int>(kGoldChallengeTries) - JsonTool::RequiredMember<int>(gold, "num");
   const FightManager& fight = FightManager::Instance();
   SetWin(_isWin);
   ShowCounts(fight.GetKilledNum(), fight.GetUseTime());

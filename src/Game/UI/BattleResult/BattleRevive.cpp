@@ -117,7 +117,7 @@ void BattleRevive::OnAdReply(const ISocketPack& pack) {
 
 void BattleRevive::Revive(const ISocketPack& pack) {
   const Json data = pack.DataText().empty() ? Json::object() : Json::parse(pack.DataText());
-  JsonTool::Read<int>(JsonTool::Member(data, "reviveAliensNum"));  // Throws unless the count is there.
+  JsonTool::RequiredMember<int>(data, "reviveAliensNum");  // Throws unless the count is there.
   FightManager& fight = FightManager::Instance();
   fight.CallBack(pack);
   fight.RevivalRole();

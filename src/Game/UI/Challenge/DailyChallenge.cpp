@@ -186,7 +186,7 @@ void DailyChallenge::RequestToday() {
 
 void DailyChallenge::OnTodayReply(const ISocketPack& pack) {
   DropIfUnread(pack, [](const Json& data) {
-    UserManager::Instance().DailyChallengeBattleId = JsonTool::Read<int>(JsonTool::Member(data, "todayBattleId"));
+    UserManager::Instance().DailyChallengeBattleId = JsonTool::RequiredMember<int>(data, "todayBattleId");
     TakeRecord(data);
   });
 }

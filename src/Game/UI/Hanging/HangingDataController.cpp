@@ -98,6 +98,17 @@ int64_t HangingDataController::PatrolSeconds() const {
   return HasData() ? std::max<int64_t>(0, TimerManager::TimeNow() - Data->lastReceiveTime) : 0;
 }
 
+std::optional<int64_t> HangingDataController::LastClaim() {
+  const std::optional<int64_t> stored = LocalStorage::TryGet<int64_t>(LocalStorageId::CDTime, kPerUser);
+  const int64_t now = TimerManager::TimeNow();
+  if (stored && *stored > now) {
+    Log::Warning("the last patrol claim is stored as {}, after the time now, {}; it is taken as now", *stored, now);
+    LocalStorage::SetStorage(LocalStorageId::CDTime, now, kPerUser);
+    return now;
+  }
+  return stored;
+}
+
 bool HangingDataController::Receive() {
   // Without the server's patrol there is none to speak of, so the tip shows then too.
   if (PatrolSeconds() < kLeastPatrol) {
@@ -107,7 +118,7 @@ bool HangingDataController::Receive() {
   if (!HasData() || _isReceiving) {
     return false;
   }
-  const std::optional<int64_t> lastClaim = LocalStorage::GetStorage<int64_t>(LocalStorageId::CDTime, kPerUser);
+  const std::optional<int64_t> lastClaim = LastClaim();
   if (lastClaim && TimerManager::TimeNow() - *lastClaim < GameTool::GetDataConfig<int>(kClaimCoolDown)) {
     return false;
   }
@@ -158,8 +169,8 @@ void HangingDataController::ShowReward(const Json& body) {
     experience.push_back({ItemId::Exp, JsonTool::MemberOr<int>(body, "exp")});
   }
   CommonRewardPopBase::ShowView(reward, experience);
-  UserManager::Instance().SetServerLevelAndExp(JsonTool::Read<int>(JsonTool::Member(levelExp, "level")),
-                                               JsonTool::Read<int>(JsonTool::Member(levelExp, "exp")));
+  UserManager::Instance().SetServerLevelAndExp(JsonTool::RequiredMember<int>(levelExp, "level"),
+                                               JsonTool::RequiredMember<int>(levelExp, "exp"));
 }
 
 void HangingDataController::GetCallBack(const ISocketPack& pack) {

@@ -56,6 +56,9 @@ class HangingDataController : public Singleton<HangingDataController> {
   bool HasData() const;
   /// Since the patrol started, never less than 0; 0 without a login.
   int64_t PatrolSeconds() const;
+  /// Server seconds of the last claim on this device, none before the first. A time that has not yet come, from a
+  /// damaged save or a clock set back, would hold the claim back for good, so it is taken as now, and kept so.
+  static std::optional<int64_t> LastClaim();
 
   /// Sends the claim when the patrol has run long enough. False when nothing was sent.
   bool Receive();

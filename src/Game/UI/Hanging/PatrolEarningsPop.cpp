@@ -70,7 +70,7 @@ void PatrolEarningsPop::Init() {
   _view->UpdateHangingTime(Patrol().PatrolSeconds());
 
   const int64_t now = TimerManager::TimeNow();
-  const std::optional<int64_t> lastClaim = LocalStorage::GetStorage<int64_t>(LocalStorageId::CDTime, kPerUser);
+  const std::optional<int64_t> lastClaim = HangingDataController::LastClaim();
   const int64_t left = lastClaim ? GameTool::GetDataConfig<int>(kClaimCoolDown) - (now - *lastClaim) : 0;
   _view->CoolDown(static_cast<int>(std::clamp<int64_t>(left, 0, GameTool::GetDataConfig<int>(kClaimCoolDown))));
   CheckQuickRapid();

@@ -12,6 +12,7 @@
 #include "Game/UI/Activity/ActivityDataController.h"
 #include "Game/UI/Chapter/MainLevelRewardController.h"
 #include "Game/UI/Equip/EquipMainBase.h"
+#include "Game/UI/Hanging/HangingDataController.h"
 #include "Game/UI/RedDotSystem/RedDotManager.h"
 #include "Game/UI/Skill/PlayerSkillBase.h"
 #include "Game/UI/Store/StoreDataController.h"
@@ -220,7 +221,7 @@ void MainUI::HideMenu(bool isHidden) const {
 void MainUI::InitBasicInfo() {
   const int64_t now = TimerManager::TimeNow();
   const double elapsed =
-      static_cast<double>(now) - static_cast<double>(LocalStorage::GetOr(LocalStorageId::CDTime, kPerUser, now));
+      static_cast<double>(now) - static_cast<double>(UI::Hanging::HangingDataController::LastClaim().value_or(now));
   const double cooldown = GameTool::GetDataConfig<int>(kPatrolReminderMinutes) * 60.0;
   const double delay = elapsed == 0 ? 0 : std::max(0.0, cooldown - elapsed);
   const Action mark = [] { RedDotManager::Instance().MarkRedDot("PatrolEarningChildren", true); };

@@ -166,8 +166,7 @@ void MainUIStoreOpenChest::OnStart() {
 void MainUIStoreOpenChest::OnShow() {
   const Arguments& para = _view->Para;
   _view->Result = para.Get<std::deque<ItemPropData>>(1);
-  const std::optional<bool> stored = LocalStorage::GetStorage<bool>(LocalStorageId::FirstOpenChest, kPerUser);
-  const bool isFirst = !stored || *stored;
+  const bool isFirst = LocalStorage::GetOr(LocalStorageId::FirstOpenChest, kPerUser, true);
   _view->Continue = _view->Result.size() == 1 && para.Get<bool>(3) && !isFirst;
   if (isFirst) {
     LocalStorage::SetStorage(LocalStorageId::FirstOpenChest, false, kPerUser);
