@@ -38,15 +38,17 @@ class Sprite : public Asset {
   void ReadSvg(const XmlFile& xml);
   Bitmap Rasterize(int detail) const;
 
-  /// For an SVG, all that follows the root's size attributes; for a PNG, the file.
+  /// For an SVG, all that follows the root's size attributes and view box; for a PNG, the file.
   std::string _source;
+  /// The part of an SVG's drawing that the picture shows: x, y, width and height in its own units.
+  glm::vec4 _viewBox{};
   bool _isVector = false;
   Vec2 _size;
   Vec2 _pivot{0.5f};
   Edges _border;
   float _pixelsPerUnit = 40;
   int _frameCount = 1;
-  /// The frames, by look and by detail: the power of two by which the picture was scaled.
+  /// The frames, by look and by detail: the number of quarter octaves by which the picture was scaled.
   mutable std::map<std::pair<Look, int>, std::vector<AtlasRegion>> _regions;
 };
 
