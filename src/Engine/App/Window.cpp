@@ -1,5 +1,6 @@
 #include "Engine/App/Window.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -71,7 +72,10 @@ class Window {
     SDL_SetWindowMinimumSize(_window.get(), kFirstWidth / 4, kFirstHeight / 4);
   }
 
-  void Run() {
+  /// Shows `first`, a frame that was run and drawn at the window's first size, and then runs the game until it closes.
+  void Run(DrawList first) {
+    _list = std::move(first);
+    Present(true);
     FramePacer pacer;
     while (!_closed) {
       const float seconds = pacer.WaitForFrame();
@@ -80,9 +84,7 @@ class Window {
       }
       _application.RunFrame(seconds);
       Host::Instance().keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-      if (!(SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED)) {
-        Draw();
-      }
+      Present(false);
     }
   }
 
@@ -136,12 +138,18 @@ class Window {
     Input::SendPointerMove((Vec2(x, size.y - y) - picture.min) / picture.Size() * kScreenSize);
   }
 
-  void Draw() {
+  /// Draws the scene unless `isDrawn` and the list has the size of the window's picture, and shows it.
+  void Present(bool isDrawn) {
+    if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) {
+      return;
+    }
     SDL_Renderer* renderer = _renderer.get();
     glm::ivec2 size;
     SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
     const SDL_Rect picture = ToSdl(Letterbox(size));
-    DrawScene(_list, {picture.w, picture.h});
+    if (!isDrawn || _list.size != glm::ivec2(picture.w, picture.h)) {
+      DrawScene(_list, {picture.w, picture.h});
+    }
     UploadAtlas();
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -200,7 +208,17 @@ class Window {
 }  // namespace
 
 void RunInWindow(Application& application, const std::string& title) {
-  Window(application, title).Run();
+  // Opening a window loads the display's driver, which takes as long as the game's first frame does. So that frame is
+  // run and drawn meanwhile, on a thread of its own: until it is joined, the game is on that thread alone and the
+  // window on this one, and they share nothing but SDL's thread-safe calls.
+  std::future<DrawList> first = std::async(std::launch::async, [&application] {
+    application.RunFrame(TargetFrameSeconds());
+    DrawList list;
+    DrawScene(list, {kFirstWidth, kFirstHeight});
+    return list;
+  });
+  Window window(application, title);
+  window.Run(first.get());
 }
 
 }  // namespace velmarsk
