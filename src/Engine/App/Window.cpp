@@ -1,5 +1,6 @@
 #include "Engine/App/Window.h"
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <optional>
@@ -72,7 +73,8 @@ class Window {
     SDL_SetWindowMinimumSize(_window.get(), kFirstWidth / 4, kFirstHeight / 4);
   }
 
-  /// Shows `first`, a frame that was run and drawn at the window's first size, and then runs the game until it closes.
+  /// Shows `first`, the last frame that was run and drawn at the window's first size, and then runs the game until it
+  /// closes.
   void Run(DrawList first) {
     _list = std::move(first);
     Present(true);
@@ -208,17 +210,30 @@ class Window {
 }  // namespace
 
 void RunInWindow(Application& application, const std::string& title) {
-  // Opening a window loads the display's driver, which takes as long as the game's first frame does. So that frame is
-  // run and drawn meanwhile, on a thread of its own: until it is joined, the game is on that thread alone and the
-  // window on this one, and they share nothing but SDL's thread-safe calls.
-  std::future<DrawList> first = std::async(std::launch::async, [&application] {
-    application.RunFrame(TargetFrameSeconds());
+  // Opening a window loads the display's driver, which takes about as long as the game's way to its first screen. So
+  // the game runs and draws meanwhile, at its frame rate on a thread of its own, and the window opens on the last of
+  // those frames. Until that thread is joined, the game is on it alone and the window on this one, and they share
+  // nothing but SDL's thread-safe calls.
+  std::atomic<bool> isOpen = false;
+  std::future<DrawList> ahead = std::async(std::launch::async, [&application, &isOpen] {
+    FramePacer pacer;
     DrawList list;
-    DrawScene(list, {kFirstWidth, kFirstHeight});
-    return list;
+    for (float seconds = TargetFrameSeconds();; seconds = pacer.WaitForFrame()) {
+      application.RunFrame(seconds);
+      DrawScene(list, {kFirstWidth, kFirstHeight});
+      if (isOpen) {
+        return list;
+      }
+    }
   });
-  Window window(application, title);
-  window.Run(first.get());
+  std::optional<Window> window;
+  {
+    // Also when the window cannot open, so that the thread ends.
+    const auto opened = [](std::atomic<bool>* flag) { *flag = true; };
+    const std::unique_ptr<std::atomic<bool>, decltype(opened)> signal(&isOpen, opened);
+    window.emplace(application, title);
+  }
+  window->Run(ahead.get());
 }
 
 }  // namespace velmarsk
