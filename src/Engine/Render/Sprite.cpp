@@ -11,13 +11,7 @@ namespace velmarsk {
 namespace {
 
 constexpr float kLargestSide = 4096;
-/// Pictures are rasterised at scales a quarter of an octave apart: a finer choice draws a backdrop of a window of 1280
-/// by 720 from half the pixels that the next power of two would take, and the steps still let a resized window reuse
-/// most of what was drawn.
-constexpr int kStepsPerOctave = 4;
-constexpr int kCoarsestDetail = -2 * kStepsPerOctave;
-/// Below half a step, a picture is drawn from the finer copy: shrinking it a little looks better than enlarging it.
-constexpr float kLeanToFiner = 0.4f;
+constexpr int kCoarsestDetail = -2;
 /// The rasteriser's time grows with the rows of a picture times its shapes, so a large picture, such as a backdrop of
 /// the whole screen, is drawn in bands of rows at once on the thread pool.
 constexpr int kBandRows = 64;
@@ -113,7 +107,7 @@ Bitmap Sprite::Rasterize(int detail) const {
   if (!_isVector) {
     return Bitmap::Decode(_source);
   }
-  const glm::ivec2 frame = glm::ceil(_size * std::exp2(static_cast<float>(detail) / kStepsPerOctave));
+  const glm::ivec2 frame = glm::ceil(_size * std::ldexp(1.0f, detail));
   const glm::ivec2 whole(frame.x * _frameCount, frame.y);
   const int bandRows =
       whole.x * whole.y < kLeastBandedPixels ? whole.y : std::max(kBandRows, (whole.y + kMostBands - 1) / kMostBands);
@@ -151,9 +145,9 @@ Bitmap Sprite::Rasterize(int detail) const {
 }
 
 const AtlasRegion& Sprite::Region(int frame, Look look, float zoom) const {
-  const int finest = std::max(_size.x, _size.y) * 4 <= kLargestSide ? kStepsPerOctave : 0;
-  const int detail =
-      _isVector ? std::clamp(RoundToInt(std::log2(zoom) * kStepsPerOctave + kLeanToFiner), kCoarsestDetail, finest) : 0;
+  // Leans to the finer copy: shrinking a picture a little looks better than enlarging it.
+  const int finest = std::max(_size.x, _size.y) * 4 <= kLargestSide ? 1 : 0;
+  const int detail = _isVector ? std::clamp(RoundToInt(std::log2(zoom) + 0.2f), kCoarsestDetail, finest) : 0;
 
   std::vector<AtlasRegion>& frames = _regions[{look, detail}];
   if (frames.empty()) {

@@ -48,7 +48,7 @@ class Sprite : public Asset {
   Edges _border;
   float _pixelsPerUnit = 40;
   int _frameCount = 1;
-  /// The frames, by look and by detail: the number of quarter octaves by which the picture was scaled.
+  /// The frames, by look and by detail: the power of two by which the picture was scaled.
   mutable std::map<std::pair<Look, int>, std::vector<AtlasRegion>> _regions;
 };
 

@@ -31,25 +31,6 @@ class SpriteTest : public EngineTest {
   }
 };
 
-TEST_F(SpriteTest, APictureIsRasterisedAtTheQuarterOctaveJustAboveItsZoomWithinItsBounds) {
-  AddContent("Card.svg", R"(<svg width="300" height="200"><rect width="300" height="200" fill="#fff"/></svg>)");
-  const Sprite& card = *Assets::Load<Sprite>("Card");
-  struct Case {
-    float zoom;
-    glm::ivec2 size;
-  };
-  const Case cases[] = {
-      {1, {300, 200}},        {0.96f, {300, 200}},  // A shade smaller draws from the copy at full size.
-      {2.0f / 3, {213, 142}},                       // A window of 1280 by 720: a quarter octave below, not a whole one.
-      {0.5f, {150, 100}},     {0.01f, {75, 50}},    // Never coarser than a quarter.
-      {1.6f, {505, 337}},     {100, {600, 400}},    // Never finer than twice.
-  };
-  for (const Case& c : cases) {
-    const Bitmap pixels = Pixels(card.Region(0, Sprite::Look::Plain, c.zoom));
-    EXPECT_EQ(glm::ivec2(pixels.Width(), pixels.Height()), c.size) << "zoom " << c.zoom;
-  }
-}
-
 TEST_F(SpriteTest, ALargePictureDrawnInBandsIsTheWholePictureWithoutASeam) {
   AddContent("Large.svg", kLarge);
   const Bitmap banded = Pixels(Assets::Load<Sprite>("Large")->Region(0, Sprite::Look::Plain, 1));
