@@ -1,12 +1,14 @@
 #include "drive/Scenario.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <fmt/ranges.h>
 
 #include "Core/Json/Json.h"
 #include "Core/Scene/SceneStateController.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
@@ -25,6 +27,7 @@
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Weapon/AbstractWeapon.h"
 #include "Game/Scene/GameSceneManager.h"
+#include "Game/UI/BattleResult/BattleWindows.h"
 #include "drive/AutoPlayer.h"
 #include "drive/Screen.h"
 
@@ -134,6 +137,7 @@ void Scenario::Run(Words& words) {
       {"dump", &Scenario::Dump, true},
       {"monkey", &Scenario::Monkey, true},
       {"autoplay", &Scenario::AutoPlay, true},
+      {"memory", &Scenario::Memory, false},
       {"expect visible", &Scenario::ExpectVisible, true},
       {"expect hidden", &Scenario::ExpectHidden, true},
       {"expect text", &Scenario::ExpectText, true},
@@ -218,6 +222,7 @@ void Scenario::MoveClock(Words& words) {
 }
 
 void Scenario::Home(Words&) {
+  BattleWindows::CloseAll();
   GameSceneManager& scenes = GameSceneManager::Instance();
   scenes.SetState(SceneName::Home);
   for (const double end = Time::UnscaledNow() + kDefaultPatience; !scenes.Controller().HasBegun(); _player.RunFrame()) {
@@ -333,6 +338,19 @@ void Scenario::AutoPlay(Words& words) {
   }
   fmt::print("{}: {} in {}, {} kills, health {}, level {}\n", _place, outcome.won ? "won" : "lost", outcome.time,
              outcome.kills, outcome.health, outcome.level);
+}
+
+void Scenario::Memory(Words&) {
+  // The system's files have no size, so they are read a line at a time.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    // "VmRSS:   123456 kB"
+    if (const std::vector<std::string_view> words = SplitWords(line); words.size() == 3 && words[0] == "VmRSS:") {
+      fmt::print("{}: resident {:.1f} MB\n", _place, static_cast<double>(Parse<int64_t>(words[1])) / 1024);
+      return;
+    }
+  }
+  throw Error("the system does not tell the resident size");
 }
 
 void Scenario::ExpectVisible(Words& words) {

@@ -50,7 +50,7 @@ class Scenario : public Tracked {
   void Stop(Words& words);
   void Wait(Words& words);
   void MoveClock(Words& words);
-  /// Enters the lobby's scene state again, as the end of a battle does.
+  /// Closes the battle's windows and enters the lobby's scene state again, as the end of a battle does.
   void Home(Words& words);
   /// Brings an enemy into the running battle.
   void Spawn(Words& words);
@@ -72,6 +72,8 @@ class Scenario : public Tracked {
   void Monkey(Words& words);
   /// Plays the running battle to its result window, as a player would, and says how it went.
   void AutoPlay(Words& words);
+  /// Prints the resident size of this process: the game's and the runner's memory.
+  void Memory(Words& words);
   void ExpectVisible(Words& words);
   void ExpectHidden(Words& words);
   void ExpectText(Words& words);

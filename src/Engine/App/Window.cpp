@@ -1,5 +1,7 @@
 #include "Engine/App/Window.h"
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -140,12 +142,15 @@ struct GameWindow::Parts {
     }
   }
 
-  void Draw() {
+  /// Draws the scene, unless `isDrawn` and the list already has the size of the window's picture, and shows it.
+  void Present(bool isDrawn) {
     SDL_Renderer* target = renderer.get();
     glm::ivec2 size;
     SDL_GetRendererOutputSize(target, &size.x, &size.y);
     const SDL_Rect picture = ToSdl(Letterbox(size));
-    DrawScene(list, {picture.w, picture.h});
+    if (!isDrawn || list.size != glm::ivec2(picture.w, picture.h)) {
+      DrawScene(list, {picture.w, picture.h});
+    }
     UploadAtlas();
 
     SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -217,7 +222,14 @@ bool GameWindow::HandleEvents() {
 
 void GameWindow::Draw() {
   if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED)) {
-    _parts->Draw();
+    _parts->Present(false);
+  }
+}
+
+void GameWindow::Show(DrawList drawn) {
+  _parts->list = std::move(drawn);
+  if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED)) {
+    _parts->Present(true);
   }
 }
 
@@ -282,15 +294,38 @@ void GameWindow::PostText(std::string_view text) {
 }
 
 void RunInWindow(Application& application, const std::string& title) {
-  GameWindow window(application, title);
+  // Opening a window loads the display's driver, which takes about as long as the game's way to its first screen. So
+  // the game runs and draws meanwhile, at its frame rate on a thread of its own, and the window opens on the last of
+  // those frames. Until that thread is joined, the game is on it alone and the window on this one, and they share
+  // nothing but SDL's thread-safe calls.
+  std::atomic<bool> isOpen = false;
+  std::future<DrawList> ahead = std::async(std::launch::async, [&application, &isOpen] {
+    FramePacer pacer;
+    DrawList list;
+    for (float seconds = TargetFrameSeconds();; seconds = pacer.WaitForFrame()) {
+      application.RunFrame(seconds);
+      DrawScene(list, {kFirstWidth, kFirstHeight});
+      if (isOpen) {
+        return list;
+      }
+    }
+  });
+  std::optional<GameWindow> window;
+  {
+    // Also when the window cannot open, so that the thread ends.
+    const auto opened = [](std::atomic<bool>* flag) { *flag = true; };
+    const std::unique_ptr<std::atomic<bool>, decltype(opened)> signal(&isOpen, opened);
+    window.emplace(application, title);
+  }
+  window->Show(ahead.get());
   FramePacer pacer;
   while (true) {
     const float seconds = pacer.WaitForFrame();
-    if (!window.HandleEvents()) {
+    if (!window->HandleEvents()) {
       break;
     }
     application.RunFrame(seconds);
-    window.Draw();
+    window->Draw();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Base/Math.h"
+#include "Engine/Render/DrawList.h"
 
 namespace velmarsk {
 
@@ -25,6 +26,8 @@ class GameWindow {
   bool HandleEvents();
   /// Draws the scene as it stands, unless the window is minimised.
   void Draw();
+  /// Shows a frame already drawn, at the window's first size, as the first one: see RunInWindow.
+  void Show(DrawList drawn);
 
   // Events put in the window's own queue, as the display sends them, so that they go the whole way from the window's
   // pixels to the input: for the scenario runner. The point is in screen units.

@@ -8,15 +8,14 @@
 
 namespace velmarsk {
 
-void ParallelSlices(size_t count, const std::function<void(size_t, size_t)>& visit) {
-  // Waking the workers costs more than this many light items.
-  constexpr size_t kSliceSize = 256;
-  if (count <= kSliceSize) {
+void ParallelSlices(size_t count, const std::function<void(size_t, size_t)>& visit, size_t sliceSize) {
+  sliceSize = std::max<size_t>(sliceSize, 1);
+  if (count <= sliceSize) {
     visit(0, count);
     return;
   }
   using Range = tbb::blocked_range<size_t>;
-  tbb::parallel_for(Range(0, count, kSliceSize), [&](const Range& slice) { visit(slice.begin(), slice.end()); });
+  tbb::parallel_for(Range(0, count, sliceSize), [&](const Range& slice) { visit(slice.begin(), slice.end()); });
 }
 
 struct ThreadLimit::Control {

@@ -4,12 +4,35 @@
 
 #include "Engine/Assets/XmlFile.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Parallel.h"
+#include "Engine/Base/Strings.h"
 
 namespace velmarsk {
 namespace {
 
 constexpr float kLargestSide = 4096;
 constexpr int kCoarsestDetail = -2;
+/// The rasteriser's time grows with the rows of a picture times its shapes, so a large picture, such as a backdrop of
+/// the whole screen, is drawn in bands of rows at once on the thread pool.
+constexpr int kBandRows = 64;
+constexpr int kMostBands = 16;
+constexpr int kLeastBandedPixels = 256 * 256;
+
+/// "x y width height", with blanks or commas between.
+glm::vec4 ParseViewBox(const XmlFile& xml, pugi::xml_node root) {
+  std::string text = root.attribute("viewBox").value();
+  std::ranges::replace(text, ',', ' ');
+  std::vector<float> numbers;
+  for (const std::string_view word : Split(text, ' ')) {
+    if (!word.empty()) {
+      numbers.push_back(Parse<float>(word));
+    }
+  }
+  if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) {
+    throw xml.ErrorAt(root, fmt::format("the view box '{}' is not four numbers with a size", text));
+  }
+  return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
 
 pugi::xml_node WithId(pugi::xml_node root, std::string_view link) {
   return root.find_node(
@@ -71,9 +94,8 @@ void Sprite::ReadSvg(const XmlFile& xml) {
   _size = {whole.x / _frameCount, whole.y};
 
   ExpandUses(xml);
-  if (!root.attribute("viewBox")) {
-    root.append_attribute("viewBox") = fmt::format("0 0 {} {}", whole.x, whole.y).c_str();
-  }
+  _viewBox = root.attribute("viewBox") ? ParseViewBox(xml, root) : glm::vec4(0, 0, whole.x, whole.y);
+  root.remove_attribute("viewBox");
   root.remove_attribute("width");
   root.remove_attribute("height");
   std::ostringstream text;
@@ -86,8 +108,40 @@ Bitmap Sprite::Rasterize(int detail) const {
     return Bitmap::Decode(_source);
   }
   const glm::ivec2 frame = glm::ceil(_size * std::ldexp(1.0f, detail));
-  return Bitmap::Decode(fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{})",
-                                    frame.x * _frameCount, frame.y, _source));
+  const glm::ivec2 whole(frame.x * _frameCount, frame.y);
+  const int bandRows =
+      whole.x * whole.y < kLeastBandedPixels ? whole.y : std::max(kBandRows, (whole.y + kMostBands - 1) / kMostBands);
+  struct Band {
+    int top;
+    Bitmap pixels;
+  };
+  std::vector<Band> bands;
+  for (int top = 0; top < whole.y; top += bandRows) {
+    bands.push_back({top, {}});
+  }
+  // Each band is the whole drawing through a view box of its own rows, at the same scale.
+  const float unitsPerRow = _viewBox[3] / static_cast<float>(whole.y);
+  ParallelForEach(
+      bands,
+      [&](Band& band) {
+        const int rows = std::min(bandRows, whole.y - band.top);
+        band.pixels = Bitmap::Decode(
+            fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", whole.x,
+                        rows, _viewBox[0], _viewBox[1] + static_cast<float>(band.top) * unitsPerRow, _viewBox[2],
+                        static_cast<float>(rows) * unitsPerRow, _source));
+        if (band.pixels.Width() != whole.x || band.pixels.Height() != rows) {
+          throw Error("{}: a band of rows came out {} by {}", Path(), band.pixels.Width(), band.pixels.Height());
+        }
+      },
+      1);
+  if (bands.size() == 1) {
+    return std::move(bands.front().pixels);
+  }
+  Bitmap picture(whole.x, whole.y);
+  for (Band& band : bands) {
+    std::ranges::copy(band.pixels.Pixels(), &picture.At(0, band.top));
+  }
+  return picture;
 }
 
 const AtlasRegion& Sprite::Region(int frame, Look look, float zoom) const {

@@ -38,8 +38,10 @@ class Sprite : public Asset {
   void ReadSvg(const XmlFile& xml);
   Bitmap Rasterize(int detail) const;
 
-  /// For an SVG, all that follows the root's size attributes; for a PNG, the file.
+  /// For an SVG, all that follows the root's size attributes and view box; for a PNG, the file.
   std::string _source;
+  /// The part of an SVG's drawing that the picture shows: x, y, width and height in its own units.
+  glm::vec4 _viewBox{};
   bool _isVector = false;
   Vec2 _size;
   Vec2 _pivot{0.5f};
