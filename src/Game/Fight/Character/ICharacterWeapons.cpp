@@ -106,9 +106,8 @@ void ICharacter::RemoveExpiredWeapon(const std::shared_ptr<AbstractWeapon>& weap
   if (!weapon) {
     return;
   }
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy keeps the weapon alive, as `weapon` may be
-  // the very entry of _weaponList that the erase below destroys.
-  const std::shared_ptr<AbstractWeapon> held = weapon;
+  // The copy keeps the weapon alive: `weapon` may be the very entry of _weaponList that the erase below destroys.
+  const std::shared_ptr<AbstractWeapon> held = weapon;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase(_weaponList, held);
   FightManager::Instance().RemoveWeaponToSystem(held);
   if (const auto* slotted = _weaponMap.Find(held->PosNumber); slotted && *slotted == held) {
