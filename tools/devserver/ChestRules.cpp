@@ -135,8 +135,10 @@ Answer OpenChest(Call& call) {
   Json counts = chest;
   const auto opened = call.account.state.value("chestsOpened", uint64_t{0});
   std::mt19937 random(static_cast<uint32_t>(std::hash<std::string>()(call.account.gameUid) + opened));
+  const int openings = call.body.at("num").get<int>();
   std::vector<Drawn> drawn;
-  for (int opening = 0; opening < call.body.at("num").get<int>(); ++opening) {
+  drawn.reserve(static_cast<size_t>(openings));  // One or ten, as paid for above.
+  for (int opening = 0; opening < openings; ++opening) {
     drawn.push_back(Open(call.tables, *row, counts, random));
   }
 

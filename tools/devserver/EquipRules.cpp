@@ -43,9 +43,14 @@ Answer Wear(Call& call) {
   return {.data = {{"equipLineup", LineupRecord(call.account)}}};
 }
 
+/// A part with nothing on holds an empty text in the lineup.
+bool IsBare(const Json& worn) {
+  return worn.is_string() && worn.get_ref<const std::string&>().empty();
+}
+
 Answer Remove(Call& call) {
   const int part = call.body.at("part").get<int>();
-  if (part < 1 || part > Equipment::kParts || Equipment::Lineup(call.account)[part - 1] == "") {
+  if (part < 1 || part > Equipment::kParts || IsBare(Equipment::Lineup(call.account)[part - 1])) {
     return {.status = kRefused};
   }
   Equipment::Lineup(call.account)[part - 1] = "";

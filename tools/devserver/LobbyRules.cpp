@@ -133,7 +133,8 @@ Answer PatrolReward(Call& call, const cfg::Tables& tables, int64_t seconds, bool
                                     : std::pair{Parse<int>(cell.substr(0, bar)), Parse<float>(cell.substr(bar + 1))};
   };
   const int64_t hours = seconds / 3600;
-  const float goldHours = byTens ? static_cast<float>(seconds / kShortestPatrol) / 6 : static_cast<float>(hours);
+  const int64_t tens = seconds / kShortestPatrol;  // Only whole ten minutes count.
+  const float goldHours = byTens ? static_cast<float>(tens) / 6 : static_cast<float>(hours);
   Goods goods(call);
   const auto [goldId, goldRate] = rate(rates.IdleGold);
   goods.Add(goldId, static_cast<int64_t>(goldRate * goldHours));

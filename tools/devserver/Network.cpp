@@ -142,8 +142,8 @@ class Network::Impl {
   void Run() {
     _rules.SetGameUrls(GameUrls());
     asio::co_spawn(_io, AcceptWeb(), asio::detached);
-    for (size_t host = 0; host < _games.size(); ++host) {
-      asio::co_spawn(_io, AcceptGames(_games[host]), asio::detached);
+    for (tcp::acceptor& game : _games) {
+      asio::co_spawn(_io, AcceptGames(game), asio::detached);
     }
     _io.run();
   }

@@ -39,7 +39,7 @@ constexpr float kAfterTap = 0.5f;
 constexpr float kLongestCover = 15;
 
 /// Where a left thumb rests: low on the left, clear of the weapon slots and the buttons.
-constexpr Vec2 kThumbRest{kScreenSize.x * 0.22f, kScreenSize.y * 0.32f};
+const Vec2 kThumbRest{kScreenSize.x * 0.22f, kScreenSize.y * 0.32f};
 
 constexpr std::string_view kResult = "BattleCleared/Panel/Confirm";
 constexpr std::string_view kSkillChoice = "BattleSelectSkill/Cards";

@@ -241,7 +241,7 @@ std::optional<Vec2> Player::NextTarget() {
       }
     }
     const std::string path = choice.at(_whim.Range(0, static_cast<int>(choice.size())));
-    if (const std::optional<Vec2> point = Screen::ReachablePoint(*targets.at(path))) {
+    if (std::optional<Vec2> point = Screen::ReachablePoint(*targets.at(path))) {
       int& taps = _whims.taps[path];
       taps = taps >= kUnreachable ? 1 : taps + 1;  // Uncovered by now.
       _tally.targets.insert(path);

@@ -60,7 +60,7 @@ std::vector<Ref<GameObject>> Screen::AllVisible() {
 
 std::vector<Ref<GameObject>> Screen::VisibleAt(std::string_view path) {
   const size_t hash = path.find('#');
-  const auto found = VisibleWhere([&](const GameObject& object) { return object.PathEndsWith(path.substr(0, hash)); });
+  auto found = VisibleWhere([&](const GameObject& object) { return object.PathEndsWith(path.substr(0, hash)); });
   if (hash == std::string_view::npos) {
     return found;
   }

@@ -64,6 +64,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& profile, const std::fi
       "--game-ports",           "0,0"};
   words.insert(words.end(), options.begin(), options.end());
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) {
     arguments.push_back(word.data());
   }

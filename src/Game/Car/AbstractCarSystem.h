@@ -10,7 +10,7 @@ class CarManager;
 class AbstractCarSystem : public Tracked {
  public:
   explicit AbstractCarSystem(CarManager& manager) : Manager(manager) {}
-  virtual ~AbstractCarSystem() = default;
+  ~AbstractCarSystem() override = default;
   AbstractCarSystem(const AbstractCarSystem&) = delete;
   AbstractCarSystem& operator=(const AbstractCarSystem&) = delete;
 

@@ -60,12 +60,12 @@ Ref<GameObject> MakeIcon(int number, const AssetPtr<Sprite>& sprite, Ref<GameObj
 
 }  // namespace
 
-void FlyEffectManager::ShowFly(Ref<GameObject> startTrans, std::optional<Vec2> targetPos, FlyType type, int itemId,
-                               int count, const Action& onFinish) {
+void FlyEffectManager::ShowFly(Ref<GameObject> startTrans, const std::optional<Vec2>& targetPos, FlyType type,
+                               int itemId, int count, const Action& onFinish) {
   ShowFly(Vec2(startTrans->Position()), targetPos, type, itemId, count, onFinish);
 }
 
-void FlyEffectManager::ShowFly(Vec2 startPos, std::optional<Vec2> targetPos, FlyType type, int itemId, int count,
+void FlyEffectManager::ShowFly(Vec2 startPos, const std::optional<Vec2>& targetPos, FlyType type, int itemId, int count,
                                const Action& onFinish) {
   std::optional<Vec2> target = targetPos ? targetPos : CounterOf(type);
   const FlyType shown = ShownAs(type, itemId);

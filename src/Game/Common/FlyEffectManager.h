@@ -23,9 +23,9 @@ FlyType FlyTypeOfReward(int id);
 class FlyEffectManager : public Singleton<FlyEffectManager> {
  public:
   /// Without `targetPos` the icons go to the counter of `type`. Energy and experience items always go to their own.
-  void ShowFly(Vec2 startPos, std::optional<Vec2> targetPos, FlyType type, int itemId, int count,
+  void ShowFly(Vec2 startPos, const std::optional<Vec2>& targetPos, FlyType type, int itemId, int count,
                const Action& onFinish = nullptr);
-  void ShowFly(Ref<GameObject> startTrans, std::optional<Vec2> targetPos, FlyType type, int itemId, int count,
+  void ShowFly(Ref<GameObject> startTrans, const std::optional<Vec2>& targetPos, FlyType type, int itemId, int count,
                const Action& onFinish = nullptr);
 
   static int GetShowCount(FlyType type, int count);

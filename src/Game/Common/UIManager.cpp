@@ -27,7 +27,7 @@ void Operate(Ref<GameObject> control) {
 
 }  // namespace
 
-void UIManager::Open(UIData request) {
+void UIManager::Open(const UIData& request) {
   if (!DisAble && !CheckUnAbleOpen(request)) {
     LoadAndShow(request);
   }
@@ -122,7 +122,7 @@ void UIManager::OpenNextQueued(UILayer preferredLayer) {
   if (queue->second.empty()) {
     _uiLinkedList.erase(queue);
   }
-  Open(std::move(request));
+  Open(request);
 }
 
 void UIManager::CloseAllUI() {

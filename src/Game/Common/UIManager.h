@@ -83,7 +83,7 @@ class UIManager : public MonoSingleton<UIManager> {
     Action onClose;
   };
 
-  void Open(UIData request);
+  void Open(const UIData& request);
   /// True when the request must not open now; it has then been queued if the rules say so.
   bool CheckUnAbleOpen(const UIData& request);
   void Enqueue(UIData request);

@@ -11,7 +11,7 @@ class FightManager;
 class IFightSystem : public Tracked {
  public:
   explicit IFightSystem(FightManager& manager) : Manager(manager) {}
-  virtual ~IFightSystem() = default;
+  ~IFightSystem() override = default;
   IFightSystem(const IFightSystem&) = delete;
   IFightSystem& operator=(const IFightSystem&) = delete;
 

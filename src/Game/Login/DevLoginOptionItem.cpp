@@ -10,12 +10,12 @@ void DevLoginOptionItem::OnBase() {
 }
 
 void DevLoginOptionItem::SetData(const HostOption& host) {
-  _Data = &host;
+  _host = &host;
   _view->SetText(host.Text);
 }
 
 void DevLoginOptionItem::OnClick() const {
-  EventCenter::Instance().Emit<const HostOption*>(EventId::DEV_LOGIN_ITEM_SELECT, _Data);
+  EventCenter::Instance().Emit<const HostOption*>(EventId::DEV_LOGIN_ITEM_SELECT, _host);
 }
 
 }  // namespace velmarsk

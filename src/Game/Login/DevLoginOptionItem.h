@@ -11,14 +11,14 @@ class DevLoginOptionItem : public LogicOf<DevLoginOptionItemBase> {
  public:
   void OnBase() override;
 
-  const HostOption* Data() const { return _Data; }
+  const HostOption* Data() const { return _host; }
   /// Also writes the label.
   void SetData(const HostOption& host);
 
  private:
   void OnClick() const;
 
-  const HostOption* _Data = nullptr;
+  const HostOption* _host = nullptr;
 };
 
 }  // namespace velmarsk

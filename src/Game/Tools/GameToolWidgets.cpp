@@ -57,6 +57,7 @@ std::vector<Vec2> GameTool::SetRewardComponent(Ref<GameObject> parent, const Int
   const std::vector<Ref<ItemPropBase>> cells = FillCells(parent, list, localScale);
   LayoutDriver::Rebuild(*parent);
   std::vector<Vec2> positions;
+  positions.reserve(cells.size());
   for (const Ref<ItemPropBase> cell : cells) {
     positions.emplace_back(cell->Position());
   }

@@ -123,7 +123,7 @@ AddBattleBuffStateEnum ICharacterAttr::TryUpdateBattleBuff(int buffId, const std
   return AddBattleBuffStateEnum::NeedAdd;
 }
 
-void ICharacterAttr::AddBuff(std::shared_ptr<BaseBattleBuff> buff) {
+void ICharacterAttr::AddBuff(const std::shared_ptr<BaseBattleBuff>& buff) {
   if (!buff) {
     return;
   }

@@ -75,7 +75,7 @@ class ICharacterAttr {
   /// buff keeps it out; otherwise NeedAdd, after the buffs that it replaces have been removed.
   FightConst::AddBattleBuffStateEnum TryUpdateBattleBuff(int buffId, const std::vector<BuffModify>& buffModifies);
   /// Enters the buff and runs its first application.
-  void AddBuff(std::shared_ptr<BaseBattleBuff> buff);
+  void AddBuff(const std::shared_ptr<BaseBattleBuff>& buff);
   void AddSpecialTypeBuff(const BaseBattleBuff& buff);
   /// Only when all of the buff's state bits are set.
   void RemoveSpecialTypeBuff(const BaseBattleBuff& buff);

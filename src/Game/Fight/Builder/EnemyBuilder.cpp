@@ -37,7 +37,7 @@ void EnemyBuilder::LoadAsset() {
   }
   const std::string path = "Prefab/Fight/Enemy0/" + _buildParam->AssetName;
   if (Ref<GameObject> obj = TakeCharacterObject(path, _buildParam->SpawnPosition)) {
-    _buildParam->NewCharacter->SetGameObject(std::move(obj));
+    _buildParam->NewCharacter->SetGameObject(obj);
   }
 }
 

@@ -55,7 +55,7 @@ void RoleBuilder::LoadAsset() {
   }
   const std::string path = "Prefab/Fight/Role/" + _buildParam->AssetName;
   if (Ref<GameObject> obj = TakeCharacterObject(path, _buildParam->SpawnPosition)) {
-    _buildParam->NewCharacter->SetGameObject(std::move(obj));
+    _buildParam->NewCharacter->SetGameObject(obj);
     _buildParam->NewCharacter->UserCharacterSkin(_buildParam->SkinNames, _buildParam->BoneName);
   }
 }

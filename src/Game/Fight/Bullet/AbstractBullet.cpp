@@ -69,7 +69,7 @@ void ReleasePull(ICharacter& character) {
 AbstractBullet::~AbstractBullet() = default;
 
 void AbstractBullet::SetGameObject(Ref<GameObject> obj) {
-  GameObj = std::move(obj);
+  GameObj = obj;
   SetLogic();
   SetLineRender();
 }

@@ -10,7 +10,7 @@ void AnimatorBulletLogic::OnBase() {
   LogicOf::OnBase();
 }
 
-void AnimatorBulletLogic::SetBullet(std::shared_ptr<AbstractBullet> bullet) {
+void AnimatorBulletLogic::SetBullet(const std::shared_ptr<AbstractBullet>& bullet) {
   OwnBullet = bullet;
   SetAssetComponent();
 }

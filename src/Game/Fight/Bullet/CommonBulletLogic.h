@@ -25,7 +25,7 @@ class CommonBulletLogic : public LogicOf<CommonBulletBase, PauseLogic> {
   /// A bullet is no character.
   std::shared_ptr<ICharacter> GetCharacter() const override { return nullptr; }
 
-  virtual void SetBullet(std::shared_ptr<AbstractBullet> bullet) { OwnBullet = std::move(bullet); }
+  virtual void SetBullet(const std::shared_ptr<AbstractBullet>& bullet) { OwnBullet = bullet; }
   virtual void PlayStartAnimation() {}
   /// False when the kind has no out animation to play.
   virtual bool PlayOutAnimation() { return false; }

@@ -10,7 +10,7 @@ void SkeletalBulletLogic::OnBase() {
   LogicOf::OnBase();
 }
 
-void SkeletalBulletLogic::SetBullet(std::shared_ptr<AbstractBullet> bullet) {
+void SkeletalBulletLogic::SetBullet(const std::shared_ptr<AbstractBullet>& bullet) {
   OwnBullet = bullet;
   SetAssetComponent();
 }

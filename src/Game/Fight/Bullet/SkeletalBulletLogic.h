@@ -10,7 +10,7 @@ class SkeletalBulletLogic : public LogicOf<SkeletalBulletBase, CommonBulletLogic
  public:
   void OnBase() override;
   /// Also hands the bullet's animation names to the model.
-  void SetBullet(std::shared_ptr<AbstractBullet> bullet) override;
+  void SetBullet(const std::shared_ptr<AbstractBullet>& bullet) override;
   void PlayStartAnimation() override;
   bool PlayOutAnimation() override;
   void SetSortLayer(std::string_view layerName) override;

@@ -26,7 +26,7 @@ BlackMimicRole::BlackMimicRole() {
 }
 
 void BlackMimicRole::SetGameObject(Ref<GameObject> obj) {
-  ICharacter::SetGameObject(std::move(obj));
+  ICharacter::SetGameObject(obj);
   _curRoleLogic = nullptr;
   if (!GameObj) {
     return;

@@ -9,7 +9,7 @@
 namespace velmarsk {
 
 void EnemySkeletal::SetGameObject(Ref<GameObject> obj) {
-  ICharacter::SetGameObject(std::move(obj));
+  ICharacter::SetGameObject(obj);
   _enemySkeletalLogic = nullptr;
   if (!GameObj) {
     return;

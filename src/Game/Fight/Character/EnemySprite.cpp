@@ -23,7 +23,7 @@ bool IsBuffColor(int color) {
 }  // namespace
 
 void EnemySprite::SetGameObject(Ref<GameObject> obj) {
-  ICharacter::SetGameObject(std::move(obj));
+  ICharacter::SetGameObject(obj);
   _enemySpriteLogic = nullptr;
   if (!GameObj) {
     return;

@@ -23,7 +23,7 @@ ICharacter::ICharacter() : RandomSys(static_cast<uint64_t>(Random::Shared().Rang
 ICharacter::~ICharacter() = default;
 
 void ICharacter::SetGameObject(Ref<GameObject> obj) {
-  GameObj = std::move(obj);
+  GameObj = obj;
   BeKilled = false;
 }
 

@@ -106,7 +106,8 @@ void ICharacter::RemoveExpiredWeapon(const std::shared_ptr<AbstractWeapon>& weap
   if (!weapon) {
     return;
   }
-  const std::shared_ptr<AbstractWeapon> held = weapon;
+  // The copy keeps the weapon alive: `weapon` may be the very entry of _weaponList that the erase below destroys.
+  const std::shared_ptr<AbstractWeapon> held = weapon;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase(_weaponList, held);
   FightManager::Instance().RemoveWeaponToSystem(held);
   if (const auto* slotted = _weaponMap.Find(held->PosNumber); slotted && *slotted == held) {
@@ -151,7 +152,7 @@ bool ICharacter::AddWeaponByBattleSkill(const cfg::BattleSkillNew& skill) {
 
 std::shared_ptr<AbstractWeapon> ICharacter::AddWeaponByWeaponId(int weaponId, Vec3 worldPosition,
                                                                 const Ref<GameObject>& parent) {
-  const std::shared_ptr<AbstractWeapon> weapon = Factory::GetWeaponFactory().CreateWeaponWithId(weaponId);
+  std::shared_ptr<AbstractWeapon> weapon = Factory::GetWeaponFactory().CreateWeaponWithId(weaponId);
   if (!weapon) {
     return nullptr;
   }
@@ -176,7 +177,7 @@ std::shared_ptr<AbstractWeapon> ICharacter::AddWeaponByWeaponId(int weaponId, Ve
 std::shared_ptr<AbstractWeapon> ICharacter::TriggerWeapon(int weaponId, Vec3 triggerPos,
                                                           const std::shared_ptr<ICharacter>& triggerTarget,
                                                           bool fireNow) {
-  const std::shared_ptr<AbstractWeapon> weapon = AddWeaponByWeaponId(weaponId, triggerPos, GameObj);
+  std::shared_ptr<AbstractWeapon> weapon = AddWeaponByWeaponId(weaponId, triggerPos, GameObj);
   if (!weapon) {
     return nullptr;
   }

@@ -96,7 +96,7 @@ void CommonEnemyLogic::OnDisabled() {
   }
 }
 
-void CommonEnemyLogic::SetEnemy(std::shared_ptr<IEnemy> enemy) {
+void CommonEnemyLogic::SetEnemy(const std::shared_ptr<IEnemy>& enemy) {
   OwnEnemy = enemy;
   _customSpeed = 0;
   _customDirection = Vec3(0);

@@ -58,7 +58,7 @@ class CommonEnemyLogic : public LogicOf<CommonEnemyBase, PauseLogic> {
   // What the enemy model asks of its view.
 
   /// Binds the model: movement allowed, no scripted move, and a new agent.
-  void SetEnemy(std::shared_ptr<IEnemy> enemy);
+  void SetEnemy(const std::shared_ptr<IEnemy>& enemy);
   /// Stopped, the agent may not move and the view turns to the role when it is far to one side.
   void StartMove(bool start);
   /// A speed of 0 or less ends the scripted move.

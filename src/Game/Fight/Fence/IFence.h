@@ -15,7 +15,7 @@ class IFence : public std::enable_shared_from_this<IFence> {
  public:
   virtual ~IFence() = default;
 
-  virtual void SetGameObject(Ref<GameObject> obj) { gameObject = std::move(obj); }
+  virtual void SetGameObject(Ref<GameObject> obj) { gameObject = obj; }
   virtual void OnUpdate() {}
   /// The role's damage collider met (`inSide`) or left the fence.
   virtual void BodyColliderTrigger(const std::shared_ptr<ICharacter>& /*target*/, bool /*inSide*/) {}

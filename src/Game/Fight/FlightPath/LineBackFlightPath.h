@@ -16,7 +16,7 @@ class LineBackFlightPath final : public AbstractFlightPath {
   Vec3 GetNextPosition(Vec3 currentPosition, float timeSinceLaunched) override;
   Vec3 GetCurDirection() const override { return _toTargetDirection; }
   /// What it comes back to: the weapon's node.
-  void SetFollowBackGamObj(Ref<GameObject> obj) { _followBackGamObj = std::move(obj); }
+  void SetFollowBackGamObj(Ref<GameObject> obj) { _followBackGamObj = obj; }
 
  private:
   Vec3 _destPos{0};

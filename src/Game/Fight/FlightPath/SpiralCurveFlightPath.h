@@ -15,7 +15,7 @@ class SpiralCurveFlightPath final : public AbstractFlightPath {
 
   Vec3 GetNextPosition(Vec3 currentPosition, float timeSinceLaunched) override;
   Vec3 GetCurDirection() const override { return _reverseVelocity; }
-  void SetFollowBackGamObj(Ref<GameObject> obj) { _followBackGamObj = std::move(obj); }
+  void SetFollowBackGamObj(Ref<GameObject> obj) { _followBackGamObj = obj; }
 
  private:
   Vec3 _destPos{0};

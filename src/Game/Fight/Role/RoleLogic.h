@@ -37,9 +37,9 @@ class RoleLogic : public LogicOf<RoleModelBase, PauseLogic> {
   std::shared_ptr<ICharacter> GetCharacter() const override;
 
   /// Linked by the role when it takes its view object.
-  void SetRole(std::shared_ptr<IRole> role) { _role = std::move(role); }
+  void SetRole(const std::shared_ptr<IRole>& role) { _role = role; }
   /// The legs, when the battle uses them.
-  void SetMimicLeg(Ref<MimicRoleLogic> legs) { _myMimicLeg = std::move(legs); }
+  void SetMimicLeg(Ref<MimicRoleLogic> legs) { _myMimicLeg = legs; }
   /// An agent that does not move, at the role's position.
   void AddRvoObstacle();
   /// A body contact: the actor's or the fence's BodyColliderTrigger with the role.

@@ -11,7 +11,7 @@
 namespace velmarsk {
 
 BattleUISystem::BattleUISystem(FightManager& manager, Ref<GameObject> screenCanvas, Ref<GameObject> worldCanvas)
-    : IFightSystem(manager), _uiWorldSpaceCanvasNode(std::move(worldCanvas)) {
+    : IFightSystem(manager), _uiWorldSpaceCanvasNode(worldCanvas) {
   if (screenCanvas && screenCanvas->ChildCount() > 0) {
     _uiLayerTransform = screenCanvas->Child(0);
   }

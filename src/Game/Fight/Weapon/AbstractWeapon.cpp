@@ -48,7 +48,7 @@ void AbstractWeapon::OutSideAttack(const std::shared_ptr<ICharacter>& target) {
 }
 
 void AbstractWeapon::SetGameObject(Ref<GameObject> node) {
-  _gameObj = std::move(node);
+  _gameObj = node;
   _basicWeaponLogic = {};
   if (!_gameObj) {
     return;

@@ -50,7 +50,7 @@ void BaseWeaponLogic::OnDisabled() {
   }
 }
 
-void BaseWeaponLogic::SetOwnWeapon(std::shared_ptr<AbstractWeapon> weapon) {
+void BaseWeaponLogic::SetOwnWeapon(const std::shared_ptr<AbstractWeapon>& weapon) {
   _weapon = weapon;
   // Off first in any case: a pooled node that served the main gun may now serve another weapon, which takes no touch.
   EventCenter& events = EventCenter::Instance();

@@ -31,7 +31,7 @@ class BaseWeaponLogic : public LogicOf<CommonWeaponBase, PauseLogic> {
   /// A weapon node is no character.
   std::shared_ptr<ICharacter> GetCharacter() const override { return nullptr; }
   /// The main weapon also listens, once, to BattleMainTouchChanged.
-  virtual void SetOwnWeapon(std::shared_ptr<AbstractWeapon> weapon);
+  virtual void SetOwnWeapon(const std::shared_ptr<AbstractWeapon>& weapon);
 
   Vec3 GetWeaponPos() const;
   /// Fills the weapon's targets by its target type and number type; with `fireNow` starts its fire cycle.

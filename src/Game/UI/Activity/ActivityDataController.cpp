@@ -138,7 +138,7 @@ void ActivityDataController::OnSignRewardReply(const ISocketPack& pack) {
 }
 
 void ActivityDataController::ClaimSevenDayTask(int taskId, Action done) {
-  const auto onReply = [this, taskId, done](const ISocketPack& pack) {
+  const auto onReply = [this, taskId, done = std::move(done)](const ISocketPack& pack) {
     const Json body = GrantedBody(pack);
     if (body.is_null()) {
       return;
@@ -173,7 +173,7 @@ void ActivityDataController::OnTaskClaimed(int taskId) {
 }
 
 void ActivityDataController::ClaimSevenDayChest(int box, Action done) {
-  const auto onReply = [this, box, done](const ISocketPack& pack) {
+  const auto onReply = [this, box, done = std::move(done)](const ISocketPack& pack) {
     const Json body = GrantedBody(pack);
     if (body.is_null()) {
       return;

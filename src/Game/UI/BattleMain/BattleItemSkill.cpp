@@ -26,7 +26,7 @@ constexpr std::string_view kWeaponSkill = "WeaponSkill";
 }  // namespace
 
 void BattleItemSkill::OnBase() {
-  _view->_OnClick = {this, &BattleItemSkill::OnClick};
+  _view->OnClickAction = {this, &BattleItemSkill::OnClick};
 }
 
 void BattleItemSkill::Init(int itemSkillId, int count) {

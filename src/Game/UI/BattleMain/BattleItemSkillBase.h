@@ -10,12 +10,12 @@ class TextPlus;
 /// One item skill that the role has taken, with how many times.
 class BattleItemSkillBase : public ComponentBase {
  public:
-  void OnClick() { _OnClick(); }
+  void OnClick() { OnClickAction(); }
 
   Ref<Image> Bg;
   Ref<Image> Icon;
   Ref<TextPlus> TextNum;
-  Action _OnClick;
+  Action OnClickAction;
 
   TEMPLATE_FIELDS(BattleItemSkillBase, ComponentBase, Bg, Icon, TextNum, OnClick)
 };

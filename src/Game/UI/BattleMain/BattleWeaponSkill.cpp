@@ -12,7 +12,7 @@ namespace velmarsk {
 
 void BattleWeaponSkill::OnBase() {
   BattleWeaponSkillSimple::OnBase();
-  _view->_OnClick = {this, &BattleWeaponSkill::OnClick};
+  _view->OnClickAction = {this, &BattleWeaponSkill::OnClick};
 }
 
 void BattleWeaponSkill::OnClick() {

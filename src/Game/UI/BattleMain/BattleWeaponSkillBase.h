@@ -7,10 +7,10 @@ namespace velmarsk {
 /// A weapon cell that can be tapped, with a marker for a weapon that can be upgraded.
 class BattleWeaponSkillBase : public BattleWeaponSkillSimpleBase {
  public:
-  void OnClick() { _OnClick(); }
+  void OnClick() { OnClickAction(); }
 
   Ref<GameObject> CanUpgradeImg;
-  Action _OnClick;
+  Action OnClickAction;
 
   TEMPLATE_FIELDS(BattleWeaponSkillBase, BattleWeaponSkillSimpleBase, CanUpgradeImg, OnClick)
 };

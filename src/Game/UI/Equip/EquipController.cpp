@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "Core/Event/EventCenter.h"
 #include "Core/Json/JsonTool.h"
@@ -203,7 +204,7 @@ void EquipController::UpgradeEquip(const std::string& uuid, int levels, Action o
     const int level = owned->second->Level;
     gold = int64_t{upgrades[level + levels].GetGold} - upgrades[level].GetGold;
   }
-  const auto onReply = [this, uuid, gold, onAccepted](const ISocketPack& pack) {
+  const auto onReply = [this, uuid, gold, onAccepted = std::move(onAccepted)](const ISocketPack& pack) {
     _upgrading.erase(uuid);
     OnUpgradeReply(pack, gold, onAccepted);
   };
@@ -212,7 +213,7 @@ void EquipController::UpgradeEquip(const std::string& uuid, int levels, Action o
 
 void EquipController::CompoundEquip(const std::string& mainUuid, const std::vector<std::string>& materialUuids,
                                     ActionOf<bool> onReply) {
-  const auto onCompound = [this, onReply](const ISocketPack& pack) {
+  const auto onCompound = [this, onReply = std::move(onReply)](const ISocketPack& pack) {
     const bool merged = OnCompoundReply(pack);
     if (onReply) {
       onReply(merged);

@@ -134,7 +134,7 @@ void EquipSynthesis::ShowOneTouchButton() {
 std::vector<EquipPtr> EquipSynthesis::SortByMerge() const {
   const EquipController& equips = EquipController::Instance();
   std::vector<EquipPtr> order = equips.EquipsList;
-  std::ranges::stable_partition(order, [&](const EquipPtr& piece) { return equips.IsCanMerge(*piece); });
+  std::stable_partition(order.begin(), order.end(), [&](const EquipPtr& piece) { return equips.IsCanMerge(*piece); });
   return order;
 }
 

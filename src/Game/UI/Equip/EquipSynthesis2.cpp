@@ -33,6 +33,7 @@ void ShowStill(ItemEquipBase& icon, const EquipPtr& piece) {
 
 std::vector<std::string> UuidsOf(const std::vector<EquipPtr>& pieces) {
   std::vector<std::string> uuids;
+  uuids.reserve(pieces.size());
   for (const EquipPtr& piece : pieces) {
     uuids.push_back(piece->UUID);
   }

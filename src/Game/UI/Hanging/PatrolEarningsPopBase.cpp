@@ -59,9 +59,12 @@ void PatrolEarningsPopBase::ShowRates() const {
 void PatrolEarningsPopBase::UpdateReward() {
   UITools::DestroyAllChildren(Content);
   const int64_t minutes = _hangingTime / kMinute;
-  const auto tens = static_cast<float>(minutes / 10);
-  const auto hours = static_cast<float>(minutes / 60);
-  _estimatedTens = minutes / 10;
+  // Only whole ten minutes and whole hours earn.
+  const int64_t wholeTens = minutes / 10;
+  const int64_t wholeHours = minutes / 60;
+  const auto tens = static_cast<float>(wholeTens);
+  const auto hours = static_cast<float>(wholeHours);
+  _estimatedTens = wholeTens;
   const std::pair<const RewardItemData&, float> earnings[] = {
       {GoldRewardPerMinute, GoldRewardPerMinute.count / kTensPerHour * tens},
       {ExpRewardPerMinute, ExpRewardPerMinute.count / kTensPerHour * tens},
@@ -82,11 +85,11 @@ void PatrolEarningsPopBase::UpdateReward() {
 }
 
 void PatrolEarningsPopBase::CoolDown(int seconds) {
-  _CDTime = std::max(0, seconds);
-  NormalBtn->SetActive(_CDTime == 0);
-  WaitBtn->SetActive(_CDTime > 0);
-  if (_CDTime > 0) {
-    CoolDownText->SetText(fmt::format("{:02}:{:02}", _CDTime / 60, _CDTime % 60));
+  _cdTime = std::max(0, seconds);
+  NormalBtn->SetActive(_cdTime == 0);
+  WaitBtn->SetActive(_cdTime > 0);
+  if (_cdTime > 0) {
+    CoolDownText->SetText(fmt::format("{:02}:{:02}", _cdTime / 60, _cdTime % 60));
   }
 }
 

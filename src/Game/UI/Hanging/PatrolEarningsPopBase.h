@@ -31,7 +31,7 @@ class PatrolEarningsPopBase : public BaseUI {
 
   int64_t HangingTime() const { return _hangingTime; }
   void SetHangingTime(int64_t seconds) { UpdateHangingTime(seconds); }
-  int CDTime() const { return _CDTime; }
+  int CDTime() const { return _cdTime; }
   void SetCDTime(int seconds) { CoolDown(seconds); }
 
   void ClickFastPatrol() { OnClickFastPatrol(); }
@@ -73,7 +73,7 @@ class PatrolEarningsPopBase : public BaseUI {
   void ShowRates() const;
 
   int64_t _hangingTime = 0;
-  int _CDTime = 0;
+  int _cdTime = 0;
   /// The tens of minutes that the estimate shows; -1 before the first.
   int64_t _estimatedTens = -1;
 

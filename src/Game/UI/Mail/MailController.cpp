@@ -120,6 +120,7 @@ TMailData* MailController::FindMail(const std::string& id) {
 
 void MailController::GetMailReward(const std::vector<TMailData>& mails) {
   std::vector<std::string> ids;
+  ids.reserve(mails.size());
   for (const TMailData& mail : mails) {
     ids.push_back(mail.id);
   }

@@ -59,9 +59,9 @@ Task<> WaitForCall(float seconds, Action action) {
 }  // namespace
 
 void MainUI::OnBase() {
-  _view->_OnBottomToggleChanged = {this, Switch};
-  _view->_OnJumpToStoreClick = {this, &MainUI::OnJumpToStoreClick};
-  _view->_OnGoldChallengeClick = {this, &MainUI::OnGoldChallengeClick};
+  _view->OnBottomToggleChangedAction = {this, Switch};
+  _view->OnJumpToStoreClickAction = {this, &MainUI::OnJumpToStoreClick};
+  _view->OnGoldChallengeClickAction = {this, &MainUI::OnGoldChallengeClick};
   _view->OnCarPartsAction = {this, &MainUI::OnCarParts};
   UIManager::Instance().MainUI = this;
 }

@@ -55,7 +55,7 @@ Toggle& MainUIBase::ToggleOf(int tab) const {
 }
 
 void MainUIBase::OnBottomToggleChanged(int tab) {
-  _OnBottomToggleChanged(tab, ToggleOf(tab).IsOn());
+  OnBottomToggleChangedAction(tab, ToggleOf(tab).IsOn());
 }
 
 void MainUIBase::OnItemUseClick() {

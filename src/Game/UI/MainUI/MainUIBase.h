@@ -26,8 +26,8 @@ class MainUIBase : public ComponentBase {
   Toggle& ToggleOf(int tab) const;
 
   void OnBottomToggleChanged(int tab);
-  void OnButtonGoldChallengeClick() { _OnGoldChallengeClick(); }
-  void OnJupmToStoreClick(int type) { _OnJumpToStoreClick(type); }
+  void OnButtonGoldChallengeClick() { OnGoldChallengeClickAction(); }
+  void OnJupmToStoreClick(int type) { OnJumpToStoreClickAction(type); }
   void OnCarPartsClick() { OnCarPartsAction(); }
   void OnItemUseClick();
 
@@ -49,9 +49,9 @@ class MainUIBase : public ComponentBase {
   /// The seven-day challenge's button, shown while the server runs it.
   Ref<GameObject> SevenDayActivity;
 
-  ActionOf<int, bool> _OnBottomToggleChanged;
-  Action _OnGoldChallengeClick;
-  ActionOf<int> _OnJumpToStoreClick;
+  ActionOf<int, bool> OnBottomToggleChangedAction;
+  Action OnGoldChallengeClickAction;
+  ActionOf<int> OnJumpToStoreClickAction;
   Action OnCarPartsAction;
 
  protected:

@@ -108,9 +108,10 @@ void RankTaskDataController::GetReward(int taskId, Action onClaimed) {
   if (TaskHasGotId.contains(taskId) || !_claiming.insert(taskId).second) {
     return;
   }
-  NetManager::Instance().Send(
-      RequestId::PLAY_RANK_REWARD_GET, {{"specId", taskId}},
-      {this, [this, taskId, onClaimed](const ISocketPack& pack) { OnReward(pack, taskId, onClaimed); }});
+  NetManager::Instance().Send(RequestId::PLAY_RANK_REWARD_GET, {{"specId", taskId}},
+                              {this, [this, taskId, onClaimed = std::move(onClaimed)](const ISocketPack& pack) {
+                                 OnReward(pack, taskId, onClaimed);
+                               }});
 }
 
 void RankTaskDataController::OnReward(const ISocketPack& pack, int taskId, const Action& onClaimed) {
@@ -138,7 +139,7 @@ void RankTaskDataController::OnReward(const ISocketPack& pack, int taskId, const
 
 void RankTaskDataController::RequestRank(int rankType, ActionOf<const RankBoard&> onBoard) {
   const RankRequestParam places{.start = kFirstPlace, .end = kLastPlace, .type = rankType};
-  const auto onReply = [onBoard](const ISocketPack& pack) {
+  const auto onReply = [onBoard = std::move(onBoard)](const ISocketPack& pack) {
     std::optional<RankBoard> board;
     try {
       board = RankBoard::Read(pack.Data(), UserManager::Instance().UserInfo.value_or(TUserInfo()));

@@ -1,5 +1,7 @@
 #include "Game/UI/Store/ItemDailyShop.h"
 
+#include <utility>
+
 #include "Core/Json/JsonTool.h"
 #include "Core/Plugins/AdManager.h"
 #include "Core/Text/TextPlus.h"
@@ -28,7 +30,6 @@ constexpr std::string_view kPictures = "Image/Store/";
 constexpr int kResourceIdsUpTo = 100;
 constexpr int kFirstEquipment = 1060001;
 constexpr int kLastEquipment = 1069999;
-constexpr int kDiamondCurrency = 2;
 
 // What 819 asks for.
 constexpr int kFreeGift = 1;
@@ -82,7 +83,7 @@ bool CountGift(const ISocketPack& pack, int kind) {
 
 void SendGift(int kind, Action counted) {
   UI::Store::PurchaseWaiting::Instance().Send(RequestId::FREE_GIFT, {{"type", kind}},
-                                              {kForever, [kind, counted](const ISocketPack& pack) {
+                                              {kForever, [kind, counted = std::move(counted)](const ISocketPack& pack) {
                                                  if (CountGift(pack, kind)) {
                                                    counted();
                                                  }

@@ -13,7 +13,7 @@ void PurchaseWaiting::Send(RequestId id, Json body, ReplyAction reply) {
   NetManager& net = NetManager::Instance();
   const std::optional<int> hold = net.IsOpen() ? std::optional(Hold()) : std::nullopt;
   // The reply belongs to the store, not to the cell that asked: a closed page must not keep the windows held.
-  net.Send(id, std::move(body), {this, [this, hold, reply](const ISocketPack& pack) {
+  net.Send(id, std::move(body), {this, [this, hold, reply = std::move(reply)](const ISocketPack& pack) {
                                    if (hold) {
                                      OnReply(pack, reply, *hold);
                                    } else {

@@ -110,46 +110,4 @@ void StoreAdsReward::Hide() const {
   _view->Object().SetActive(false);
 }
 
-void StoreExchange::OnBase() {
-  _exchangeId = _view->ExchangeId;
-  _view->OnBuyButtonAction = {this, &StoreExchange::OnBuyButton};
-}
-
-void StoreExchange::OnStart() {
-  if (IsHide()) {
-    Hide();
-    return;
-  }
-  RefreshRewardContent();
-  RefreshPrice();
-}
-
-bool StoreExchange::IsHide() const {
-  return !UserExchangeManager::Instance().CanBuyExchange(_exchangeId);
-}
-
-void StoreExchange::Hide() const {
-  _view->Object().SetActive(false);
-  EventCenter::Instance().Emit<Ref<GameObject>>(EventId::NODE_ACTIVATION, _view->Object());
-}
-
-void StoreExchange::RefreshRewardContent() {
-  const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(_exchangeId);
-  ItemPropSimple::FillItemPropSimple(_view->RewardItems, pack->RewardId);
-}
-
-void StoreExchange::OnEnabled() {
-  RefreshPrice();
-}
-
-void StoreExchange::RefreshPrice() const {
-  if (const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(_exchangeId)) {
-    _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
-  }
-}
-
-void StoreExchange::OnBuyButton() {
-  UserExchangeManager::Instance().BuyExchange(_exchangeId, {this, &StoreExchange::Hide});
-}
-
 }  // namespace velmarsk

@@ -47,7 +47,7 @@ void StoreChestLevelBase::SetAdvanceGuaranteeCount(int value) {
 void StoreChestLevel::OnBase() {
   _view->SinglePull = {this, &StoreChestLevel::SinglePull};
   _view->TenPull = {this, &StoreChestLevel::TenPull};
-  _view->_Init = {this, &StoreChestLevel::Init};
+  _view->InitAction = {this, &StoreChestLevel::Init};
   _view->OnShowDesc = {this, &StoreChestLevel::ShowDesc};
 }
 

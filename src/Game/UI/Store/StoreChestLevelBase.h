@@ -21,7 +21,7 @@ class StoreChestLevelBase : public ComponentBase {
  public:
   void OnSinglePullClick() { SinglePull(); }
   void OnTenPullClick() { TenPull(); }
-  void Init() { _Init(); }
+  void Init() { InitAction(); }
   /// `id` is the chest's row, which the odds window lists.
   void ShowDesc(int id) { OnShowDesc(id); }
   void SetNormalText(int remainTimes);
@@ -52,7 +52,7 @@ class StoreChestLevelBase : public ComponentBase {
 
   Action SinglePull;
   Action TenPull;
-  Action _Init;
+  Action InitAction;
   ActionOf<int> OnShowDesc;
 
  private:

@@ -15,6 +15,7 @@
 #include "Game/UI/Store/StoreChestBase.h"
 #include "Game/UI/Store/StoreChestLevelBase.h"
 #include "Game/UI/Store/StoreDailyShop.h"
+#include "Game/UI/Store/StoreExchange.h"
 #include "Game/UI/Store/StoreGemShop.h"
 #include "Game/UI/Store/StoreGoldShop.h"
 #include "Game/UI/Store/StoreMain.h"

@@ -1,5 +1,7 @@
 #include "Game/UI/Talent/TalentScrollView.h"
 
+#include <algorithm>
+
 #include "Data/Rows/Player.h"
 #include "Game/Table/TableManager.h"
 #include "Game/UI/Talent/ItemTalentBase.h"
@@ -11,6 +13,7 @@ void TalentScrollView::InitTalentScroll() {
   const TalentController& talents = TalentController::Instance();
   const auto talentList = Tables().TbPlayerTalent.DataList();
   std::vector<MyTalentItemModel> items;
+  items.reserve(std::max(talents.MaxType1Row, 0));
   for (int index = 0; index < talents.MaxType1Row; ++index) {
     items.push_back({.itemIndex = index, .talentId = talentList[index].Id});
   }

@@ -16,8 +16,8 @@ constexpr int kFirstWeeklyChestId = 6;
 }  // namespace
 
 void Chest::OnBase() {
-  _view->_Init = {this, &Chest::Init};
-  _view->_OnShowRewardClick = {this, &Chest::ShowReward};
+  _view->InitAction = {this, &Chest::Init};
+  _view->OnShowRewardClickAction = {this, &Chest::ShowReward};
   _view->_onGetAdRewardClick = {this, &Chest::AskForAd};
   _confirmCallback = {this, &Chest::WatchAd};
 }

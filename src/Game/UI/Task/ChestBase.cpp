@@ -8,7 +8,7 @@ namespace velmarsk {
 void ChestBase::Init(const ChestData& data, ActionOf<int> claim) {
   ChestId = data.Id;
   ChestType = data.Type;
-  _Init(data);
+  InitAction(data);
   _claim = std::move(claim);
 }
 

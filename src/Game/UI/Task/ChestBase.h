@@ -15,7 +15,7 @@ class ChestBase : public ComponentBase {
   void Init(const ChestData& data, ActionOf<int> claim);
 
   // Bound to the chest's buttons.
-  void OnShowRewardClick() { _OnShowRewardClick(); }
+  void OnShowRewardClick() { OnShowRewardClickAction(); }
   void OnGetRewardClick() const;
   void OnGetAdRewardClick() { _onGetAdRewardClick(); }
 
@@ -38,8 +38,8 @@ class ChestBase : public ComponentBase {
   /// Where the preview's tail points; the middle of the chest when there is none.
   OptionalRef<GameObject> BubblePoint;
 
-  ActionOf<const ChestData&> _Init;
-  Action _OnShowRewardClick;
+  ActionOf<const ChestData&> InitAction;
+  Action OnShowRewardClickAction;
   Action _onGetAdRewardClick;
 
  private:

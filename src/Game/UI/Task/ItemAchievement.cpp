@@ -30,7 +30,7 @@ AchievementData AchievementDataOf(const TAchieve& record) {
 }
 
 void ItemAchievement::OnBase() {
-  _view->_Init = {this, &ItemAchievement::Init};
+  _view->InitAction = {this, &ItemAchievement::Init};
 }
 
 void ItemAchievement::Init(const AchievementData& data) {

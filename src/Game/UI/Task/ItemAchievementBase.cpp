@@ -28,7 +28,7 @@ void ItemAchievementBase::Init(const AchievementData& data) {
     redDots.RegisterRedDot(key, RedDot);
   }
   ID = data.ID;
-  _Init(data);
+  InitAction(data);
 }
 
 void ItemAchievementBase::SetEventOnClickGo(ActionOf<int> action, int value) {

@@ -72,7 +72,7 @@ class ItemAchievementBase : public ComponentBase {
   Ref<velmarsk::RedDot> RedDot;
   /// The step shown.
   int ID = 0;
-  ActionOf<const AchievementData&> _Init;
+  ActionOf<const AchievementData&> InitAction;
 
  private:
   ActionOf<int> _go;

@@ -18,8 +18,8 @@ namespace velmarsk {
 using GameDefine::TaskState;
 
 void ItemSignDay::OnBase() {
-  _view->_OnUpdateView = {this, &ItemSignDay::UpdateView};
-  _view->_OnUpdateState = {this, &ItemSignDay::ChangeState};
+  _view->OnUpdateViewAction = {this, &ItemSignDay::UpdateView};
+  _view->OnUpdateStateAction = {this, &ItemSignDay::ChangeState};
   _adCallback = {this, &ItemSignDay::AdCallback};
 }
 

@@ -11,7 +11,7 @@ void ItemSignDayBase::RemoveClickEvent() {
   }
 }
 
-void ItemSignDayBase::SetButtonClickEvent(ActionOf<int> action, int value) {
+void ItemSignDayBase::SetButtonClickEvent(const ActionOf<int>& action, int value) {
   _click = action;
   _clickValue = value;
   for (const Ref<ItemPropBase>& item : Items) {

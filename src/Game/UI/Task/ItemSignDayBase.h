@@ -15,8 +15,8 @@ class TextPlus;
 /// claimed, and a day whose reward can be had once more for an ad. ItemSignDay decides which shows.
 class ItemSignDayBase : public ComponentBase {
  public:
-  void OnUpdateView(int day, int rewardId) { _OnUpdateView(day, rewardId); }
-  void OnUpdateState(GameDefine::TaskState state) { _OnUpdateState(state); }
+  void OnUpdateView(int day, int rewardId) { OnUpdateViewAction(day, rewardId); }
+  void OnUpdateState(GameDefine::TaskState state) { OnUpdateStateAction(state); }
 
   void SetEffect(bool on) { Glow->SetActive(on); }
   void SetNormalBG(bool on) { _normalBG->SetActive(on); }
@@ -25,7 +25,7 @@ class ItemSignDayBase : public ComponentBase {
   /// Taps on the day and on its cells do nothing afterwards.
   void RemoveClickEvent();
   /// A tap on the day or on any of its cells calls `action` with `value`, in place of what it did before.
-  void SetButtonClickEvent(ActionOf<int> action, int value);
+  void SetButtonClickEvent(const ActionOf<int>& action, int value);
   void OnClaimClick() const;
 
   Ref<TextPlus> _textTitle;
@@ -42,8 +42,8 @@ class ItemSignDayBase : public ComponentBase {
   bool CanReceive = false;
   GameDefine::TaskState State = GameDefine::TaskState::UNFINISH;
   std::vector<Ref<ItemPropBase>> Items;
-  ActionOf<int, int> _OnUpdateView;
-  ActionOf<GameDefine::TaskState> _OnUpdateState;
+  ActionOf<int, int> OnUpdateViewAction;
+  ActionOf<GameDefine::TaskState> OnUpdateStateAction;
 
  private:
   ActionOf<int> _click;

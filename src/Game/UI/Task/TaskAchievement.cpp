@@ -21,7 +21,7 @@ int Rank(int status) {
 }  // namespace
 
 void TaskAchievement::OnBase() {
-  _view->_Init = {this, &TaskAchievement::Init};
+  _view->InitAction = {this, &TaskAchievement::Init};
 }
 
 void TaskAchievement::OnEnabled() {

@@ -13,7 +13,7 @@ namespace velmarsk {
 using GameDefine::TaskState;
 
 void TaskCell::OnBase() {
-  _view->_Init = {this, &TaskCell::Init};
+  _view->InitAction = {this, &TaskCell::Init};
 }
 
 void TaskCell::OnEnabled() {

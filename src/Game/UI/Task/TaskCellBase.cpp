@@ -23,7 +23,7 @@ void TaskCellBase::Init(const TaskCellData& data, const std::string& parentKey) 
     redDots.CreateMap({parentKey, {key}});
     redDots.RegisterRedDot(key, _redDot);
   }
-  _Init(data);
+  InitAction(data);
 }
 
 void TaskCellBase::SetClaimClick(ActionOf<int> action, int value) {

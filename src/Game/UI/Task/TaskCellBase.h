@@ -47,7 +47,7 @@ class TaskCellBase : public ComponentBase {
   /// What the row's red dot shows.
   Ref<GameObject> ClaimDot;
 
-  ActionOf<const TaskCellData&> _Init;
+  ActionOf<const TaskCellData&> InitAction;
 
  private:
   Ref<velmarsk::RedDot> _redDot;

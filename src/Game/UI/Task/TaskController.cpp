@@ -23,8 +23,6 @@ constexpr int kDailyChestRow = 1;
 constexpr int kWeeklyChestRow = 2;
 constexpr int kDaily = 1;
 constexpr int kWeekly = 2;
-/// Tells the ad records' keys of the two types apart among the claims waiting for their replies.
-constexpr int kFreeGiftKeys = 100000;
 /// The member of "residentQuest" that holds the daily tasks; any other holds the weekly ones.
 constexpr std::string_view kDailyQuestMember = "1";
 

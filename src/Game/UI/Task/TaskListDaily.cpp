@@ -21,8 +21,8 @@ int Rank(TaskState state) {
 }  // namespace
 
 void TaskListDaily::OnBase() {
-  _view->_Init = {this, &TaskListDaily::Init};
-  _view->_DestoryContentChildren = {this, [](Ref<GameObject> parent) { UITools::DestroyAllChildren(parent); }};
+  _view->InitAction = {this, &TaskListDaily::Init};
+  _view->DestoryContentChildrenAction = {this, [](Ref<GameObject> parent) { UITools::DestroyAllChildren(parent); }};
 }
 
 void TaskListDaily::Init(int type) {

@@ -13,10 +13,10 @@ class TaskListDailyBase : public ComponentBase {
  public:
   enum ListType { kDaily = 1, kWeekly = 2 };
 
-  void Init(int type) { _Init(type); }
+  void Init(int type) { InitAction(type); }
   /// Adds a row for the task, under the red-dot key of its list.
   Ref<TaskCellBase> SetContent(const TaskCellData& data, int type);
-  void DestoryContentChildren() { _DestoryContentChildren(Content); }
+  void DestoryContentChildren() { DestoryContentChildrenAction(Content); }
 
   Ref<GameObject> Content;
   /// The row that is copied; it stays hidden.
@@ -24,8 +24,8 @@ class TaskListDailyBase : public ComponentBase {
   /// Shows when there are no tasks, as before the first login.
   Ref<TextPlus> TextEmpty;
 
-  ActionOf<int> _Init;
-  ActionOf<Ref<GameObject>> _DestoryContentChildren;
+  ActionOf<int> InitAction;
+  ActionOf<Ref<GameObject>> DestoryContentChildrenAction;
 
   TEMPLATE_FIELDS(TaskListDailyBase, ComponentBase, Content, TaskCell, TextEmpty)
 };

@@ -39,7 +39,7 @@ bool IsWeeklyToClaim() {
 }  // namespace
 
 void TaskMainPop::OnBase() {
-  _view->_OnToggleClick = {this, &TaskMainPop::OnToggleClick};
+  _view->OnToggleClickAction = {this, &TaskMainPop::OnToggleClick};
 }
 
 void TaskMainPop::OnShow() {

@@ -44,8 +44,8 @@ int TaskMainPopBase::GetToggleState() const {
 
 void TaskMainPopBase::OnToggleClick(int page) {
   const bool isOn = page < 1 || page > std::ssize(Toggles) || Toggles[page - 1]->IsOn();
-  if (isOn && _OnToggleClick) {
-    _OnToggleClick(page);
+  if (isOn && OnToggleClickAction) {
+    OnToggleClickAction(page);
   }
 }
 

@@ -47,7 +47,7 @@ class TaskMainPopBase : public BaseUI {
   Ref<GameObject> _weeklyRedDot;
   Ref<GameObject> _achieveRedDot;
 
-  ActionOf<int> _OnToggleClick;
+  ActionOf<int> OnToggleClickAction;
 
   TEMPLATE_FIELDS(TaskMainPopBase, BaseUI, _textTitle, _textTimeDesc, NodeChest, TopChest, NodeSign, NodeListHalf,
                   TaskList, NodeList, Toggles, ChestBubble, _signRedDot, _dailyRedDot, _weeklyRedDot, _achieveRedDot,

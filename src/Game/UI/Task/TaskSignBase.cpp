@@ -5,13 +5,13 @@
 namespace velmarsk {
 
 void TaskSignBase::UpdateItemSignDay(int index, int day, int rewardId) {
-  if (index >= 0 && index < std::ssize(ItemSignDays) && ItemSignDays[index]->_OnUpdateView) {
+  if (index >= 0 && index < std::ssize(ItemSignDays) && ItemSignDays[index]->OnUpdateViewAction) {
     ItemSignDays[index]->OnUpdateView(day, rewardId);
   }
 }
 
 void TaskSignBase::UpdateItemState(int index, GameDefine::TaskState state) {
-  if (index >= 0 && index < std::ssize(ItemSignDays) && ItemSignDays[index]->_OnUpdateState) {
+  if (index >= 0 && index < std::ssize(ItemSignDays) && ItemSignDays[index]->OnUpdateStateAction) {
     ItemSignDays[index]->OnUpdateState(state);
   }
 }

@@ -7,7 +7,7 @@
 
 namespace velmarsk {
 
-void TaskTopChestBase::Init(int total, const std::vector<ChestData>& chests, ActionOf<int> claim, int progress) {
+void TaskTopChestBase::Init(int total, const std::vector<ChestData>& chests, const ActionOf<int>& claim, int progress) {
   if (chests.size() != chest.size() || chests.empty()) {
     return;
   }
@@ -21,7 +21,7 @@ void TaskTopChestBase::Init(int total, const std::vector<ChestData>& chests, Act
   for (size_t i = 0; i < chests.size(); ++i) {
     chest[i]->Init(chests[i], claim);
   }
-  _Init();
+  InitAction();
 }
 
 void TaskTopChestBase::SetTextTimeDesc(std::string text) {

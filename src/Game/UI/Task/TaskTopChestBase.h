@@ -19,7 +19,7 @@ class TaskTopChestBase : public ComponentBase {
 
   /// Shows the chests, which must be as many as the slots, or else the bar stays as it was. A point bar fills by
   /// `total`, a sign-in bar by `progress`; both against the last chest's condition, and shows `total`.
-  void Init(int total, const std::vector<ChestData>& chests, ActionOf<int> claim, int progress);
+  void Init(int total, const std::vector<ChestData>& chests, const ActionOf<int>& claim, int progress);
   void SetTextTimeDesc(std::string text);
 
   Ref<Image> Bar;
@@ -31,7 +31,7 @@ class TaskTopChestBase : public ComponentBase {
   Ref<Text> TextPoint;
   OptionalRef<Text> TextTimeDesc;
   int Type = kSignIn;
-  Action _Init;
+  Action InitAction;
 
   TEMPLATE_FIELDS(TaskTopChestBase, ComponentBase, Bar, chest, NodeTotalDay, TextTotalDay, NodeTaskPoint, TextPoint,
                   TextTimeDesc, Type)
@@ -41,7 +41,7 @@ class TaskTopChestBase : public ComponentBase {
 class TaskTopChest : public LogicOf<TaskTopChestBase> {
  public:
   void OnBase() override {
-    _view->_Init = {this, [] {}};
+    _view->InitAction = {this, [] {}};
   }
 };
 

@@ -30,7 +30,7 @@ UserCarStorage ToStorage(const UserCar& car) {
 }
 
 std::shared_ptr<UserCar> FromStorage(const UserCarStorage& stored) {
-  const auto car = std::make_shared<UserCar>(stored.CarId);
+  auto car = std::make_shared<UserCar>(stored.CarId);
   car->MaxDistance = std::max(stored.MaxDistance, 0);
   car->CurAdCount = std::max(stored.CurAdCount, 0);
   for (size_t box = 0; box < std::min(stored.DistanceReward.size(), car->DistanceReward.size()); ++box) {
