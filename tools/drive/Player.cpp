@@ -210,6 +210,8 @@ void Player::RefuseStuckScreen() const {
       tried.push_back(path);
     }
   }
+  // The screen as it stands, so that the log of a failed run shows what could not be left.
+  fmt::print("{}", Screen::Dump());
   throw Error("stuck in scene {}: for {:.0f} s no tap changed what can be tapped; tried {}", Scene::Instance().Name(),
               Time::UnscaledNow() - _whims.since, fmt::join(tried, ", "));
 }
