@@ -1,6 +1,7 @@
 #include "drive/Player.h"
 
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <thread>
 
@@ -184,7 +185,7 @@ std::optional<Vec2> Player::NextTarget() {
       }
     }
     const std::string path = choice.at(_whim.Range(0, static_cast<int>(choice.size())));
-    if (const std::optional<Vec2> point = Screen::ReachablePoint(*targets.at(path))) {
+    if (const std::optional<Vec2> point = SomewhereOn(*targets.at(path))) {
       int& taps = _whims.taps[path];
       taps = taps >= kUnreachable ? 1 : taps + 1;  // Uncovered by now.
       _tally.targets.insert(path);
@@ -194,6 +195,13 @@ std::optional<Vec2> Player::NextTarget() {
     targets.erase(path);
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> Player::SomewhereOn(const GameObject& target) {
+  // Anywhere on it, as a finger lands: a veil over the whole screen that lets a tap through in one spot only, as the
+  // guide's does, is never passed by taps in its middle.
+  const Vec2 anywhere = Screen::SeenPart(target).At({_whim.Value(), _whim.Value()});
+  return Screen::Reaches(target, anywhere) ? anywhere : Screen::ReachablePoint(target);
 }
 
 void Player::RefuseStuckScreen() const {
@@ -212,6 +220,7 @@ void Player::RefuseStuckScreen() const {
   }
   // The screen as it stands, so that the log of a failed run shows what could not be left.
   fmt::print("{}", Screen::Dump());
+  std::fflush(stdout);
   throw Error("stuck in scene {}: for {:.0f} s no tap changed what can be tapped; tried {}", Scene::Instance().Name(),
               Time::UnscaledNow() - _whims.since, fmt::join(tried, ", "));
 }

@@ -13,6 +13,8 @@
 
 namespace velmarsk {
 
+class GameObject;
+
 /// Starts and stops the game, lets time pass and works the pointer, as a person at the window would.
 class Player {
  public:
@@ -68,6 +70,8 @@ class Player {
 
   /// The next place to press, or none to press anywhere.
   std::optional<Vec2> NextTarget();
+  /// A point that reaches the target, at random on it where that can be; none if it is covered all over.
+  std::optional<Vec2> SomewhereOn(const GameObject& target);
   void RefuseStuckScreen() const;
 
   ApplicationOptions _options;
