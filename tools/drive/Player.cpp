@@ -30,6 +30,9 @@ constexpr double kStuckSeconds = 90;
 constexpr float kAnywhere = 0.02f;
 constexpr float kLeastTapped = 0.85f;
 constexpr int kUnreachable = 1'000'000;
+/// How long a target found covered is left alone. A cover may go without changing what can be tapped, as a pop that
+/// opens and is closed by a tap beside it does; until it is tried again, the target could never be tapped.
+constexpr double kCoverSeconds = 10;
 
 /// Every visible object that takes the pointer, by path.
 std::map<std::string, Ref<GameObject>> Targets() {
@@ -168,6 +171,7 @@ std::optional<Vec2> Player::NextTarget() {
     _whims = {std::move(paths), Time::UnscaledNow(), {}};
   }
   RefuseStuckScreen();
+  ForgetOldCovers();
   if (_whim.Value() < kAnywhere) {
     return std::nullopt;
   }
@@ -188,10 +192,12 @@ std::optional<Vec2> Player::NextTarget() {
     if (const std::optional<Vec2> point = SomewhereOn(*targets.at(path))) {
       int& taps = _whims.taps[path];
       taps = taps >= kUnreachable ? 1 : taps + 1;  // Uncovered by now.
+      _whims.coveredSince.erase(path);
       _tally.targets.insert(path);
       return point;
     }
     _whims.taps[path] = kUnreachable;
+    _whims.coveredSince[path] = Time::UnscaledNow();
     targets.erase(path);
   }
   return std::nullopt;
@@ -202,6 +208,17 @@ std::optional<Vec2> Player::SomewhereOn(const GameObject& target) {
   // guide's does, is never passed by taps in its middle.
   const Vec2 anywhere = Screen::SeenPart(target).At({_whim.Value(), _whim.Value()});
   return Screen::Reaches(target, anywhere) ? anywhere : Screen::ReachablePoint(target);
+}
+
+void Player::ForgetOldCovers() {
+  for (auto covered = _whims.coveredSince.begin(); covered != _whims.coveredSince.end();) {
+    if (Time::UnscaledNow() - covered->second < kCoverSeconds) {
+      ++covered;
+      continue;
+    }
+    _whims.taps[covered->first] = 0;
+    covered = _whims.coveredSince.erase(covered);
+  }
 }
 
 void Player::RefuseStuckScreen() const {

@@ -57,6 +57,8 @@ class Player {
     double since = 0;
     /// By path; a target that no press can reach counts as tried.
     std::map<std::string, int> taps;
+    /// When each target found covered was found so.
+    std::map<std::string, double> coveredSince;
   };
 
   /// What the monkey has done over the whole run, for its report.
@@ -73,6 +75,8 @@ class Player {
   /// A point that reaches the target, at random on it where that can be; none if it is covered all over.
   std::optional<Vec2> SomewhereOn(const GameObject& target);
   void RefuseStuckScreen() const;
+  /// Lets the targets found covered a while ago count as untried again.
+  void ForgetOldCovers();
 
   ApplicationOptions _options;
   bool _realtime;
