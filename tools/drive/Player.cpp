@@ -203,9 +203,18 @@ std::optional<Vec2> Player::NextTarget() {
   return std::nullopt;
 }
 
-std::optional<Vec2> Player::SomewhereOn(const GameObject& target) {
+std::optional<Vec2> Player::SomewhereOn(GameObject& target) {
   // Anywhere on it, as a finger lands: a veil over the whole screen that lets a tap through in one spot only, as the
   // guide's does, is never passed by taps in its middle.
+  // Half the time on something drawn on it instead, as a finger goes for what the eye sees: the spot the veil lets
+  // through is marked so, and found at once.
+  const std::vector<Ref<GameObject>> drawn = Screen::VisibleWithin(target);
+  if (!drawn.empty() && _whim.Value() < 0.5f) {
+    const Vec2 onIt = Screen::SeenPart(*drawn.at(_whim.Range(0, static_cast<int>(drawn.size())))).Center();
+    if (Screen::Reaches(target, onIt)) {
+      return onIt;
+    }
+  }
   const Vec2 anywhere = Screen::SeenPart(target).At({_whim.Value(), _whim.Value()});
   return Screen::Reaches(target, anywhere) ? anywhere : Screen::ReachablePoint(target);
 }

@@ -73,7 +73,7 @@ class Player {
   /// The next place to press, or none to press anywhere.
   std::optional<Vec2> NextTarget();
   /// A point that reaches the target, at random on it where that can be; none if it is covered all over.
-  std::optional<Vec2> SomewhereOn(const GameObject& target);
+  std::optional<Vec2> SomewhereOn(GameObject& target);
   void RefuseStuckScreen() const;
   /// Lets the targets found covered a while ago count as untried again.
   void ForgetOldCovers();

@@ -58,6 +58,17 @@ std::vector<Ref<GameObject>> Screen::AllVisible() {
   return VisibleWhere([](const GameObject&) { return true; });
 }
 
+std::vector<Ref<GameObject>> Screen::VisibleWithin(GameObject& object) {
+  std::vector<Ref<GameObject>> found;
+  object.Walk(Inactive::Skip, [&](GameObject& one) {
+    if (&one != &object && IsVisible(one)) {
+      found.emplace_back(one);
+    }
+    return true;
+  });
+  return found;
+}
+
 std::vector<Ref<GameObject>> Screen::VisibleAt(std::string_view path) {
   const size_t hash = path.find('#');
   const auto found = VisibleWhere([&](const GameObject& object) { return object.PathEndsWith(path.substr(0, hash)); });

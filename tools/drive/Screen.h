@@ -14,6 +14,8 @@ namespace velmarsk::Screen {
 /// Active, not faded out or scaled to nothing, and at least partly on the screen and inside its clipping.
 bool IsVisible(const GameObject& object);
 std::vector<Ref<GameObject>> AllVisible();
+/// The visible objects below this one.
+std::vector<Ref<GameObject>> VisibleWithin(GameObject& object);
 std::vector<Ref<GameObject>> VisibleAt(std::string_view path);
 /// Throws unless exactly one visible object matches.
 Ref<GameObject> Single(std::string_view path);
