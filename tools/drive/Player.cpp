@@ -1,6 +1,7 @@
 #include "drive/Player.h"
 
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <thread>
 
@@ -30,6 +31,9 @@ constexpr float kAnywhere = 0.02f;
 constexpr float kLeastTapped = 0.85f;
 constexpr int kUnreachable = 1'000'000;
 constexpr std::chrono::duration<double> kDisplayFrame{1.0 / 60};
+/// How long a target found covered is left alone. A cover may go without changing what can be tapped, as a pop that
+/// opens and is closed by a tap beside it does; until it is tried again, the target could never be tapped.
+constexpr double kCoverSeconds = 10;
 
 /// Every visible object that takes the pointer, by path.
 std::map<std::string, Ref<GameObject>> Targets() {
@@ -224,6 +228,7 @@ std::optional<Vec2> Player::NextTarget() {
     _whims = {std::move(paths), Time::UnscaledNow(), {}};
   }
   RefuseStuckScreen();
+  ForgetOldCovers();
   if (_whim.Value() < kAnywhere) {
     return std::nullopt;
   }
@@ -241,16 +246,45 @@ std::optional<Vec2> Player::NextTarget() {
       }
     }
     const std::string path = choice.at(_whim.Range(0, static_cast<int>(choice.size())));
-    if (std::optional<Vec2> point = Screen::ReachablePoint(*targets.at(path))) {
+    if (std::optional<Vec2> point = SomewhereOn(*targets.at(path))) {
       int& taps = _whims.taps[path];
       taps = taps >= kUnreachable ? 1 : taps + 1;  // Uncovered by now.
+      _whims.coveredSince.erase(path);
       _tally.targets.insert(path);
       return point;
     }
     _whims.taps[path] = kUnreachable;
+    _whims.coveredSince[path] = Time::UnscaledNow();
     targets.erase(path);
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> Player::SomewhereOn(GameObject& target) {
+  // Anywhere on it, as a finger lands: a veil over the whole screen that lets a tap through in one spot only, as the
+  // guide's does, is never passed by taps in its middle.
+  // Half the time on something drawn on it instead, as a finger goes for what the eye sees: the spot the veil lets
+  // through is marked so, and found at once.
+  const std::vector<Ref<GameObject>> drawn = Screen::VisibleWithin(target);
+  if (!drawn.empty() && _whim.Value() < 0.5f) {
+    const Vec2 onIt = Screen::SeenPart(*drawn.at(_whim.Range(0, static_cast<int>(drawn.size())))).Center();
+    if (Screen::Reaches(target, onIt)) {
+      return onIt;
+    }
+  }
+  const Vec2 anywhere = Screen::SeenPart(target).At({_whim.Value(), _whim.Value()});
+  return Screen::Reaches(target, anywhere) ? anywhere : Screen::ReachablePoint(target);
+}
+
+void Player::ForgetOldCovers() {
+  for (auto covered = _whims.coveredSince.begin(); covered != _whims.coveredSince.end();) {
+    if (Time::UnscaledNow() - covered->second < kCoverSeconds) {
+      ++covered;
+      continue;
+    }
+    _whims.taps[covered->first] = 0;
+    covered = _whims.coveredSince.erase(covered);
+  }
 }
 
 void Player::RefuseStuckScreen() const {
@@ -267,6 +301,9 @@ void Player::RefuseStuckScreen() const {
       tried.push_back(path);
     }
   }
+  // The screen as it stands, so that the log of a failed run shows what could not be left.
+  fmt::print("{}", Screen::Dump());
+  std::fflush(stdout);
   throw Error("stuck in scene {}: for {:.0f} s no tap changed what can be tapped; tried {}", Scene::Instance().Name(),
               Time::UnscaledNow() - _whims.since, fmt::join(tried, ", "));
 }

@@ -15,6 +15,8 @@
 
 namespace velmarsk {
 
+class GameObject;
+
 /// Starts and stops the game, lets time pass and works the pointer, as a person at the window would. With a window,
 /// the game also shows its frames on the display, at most as often as a display shows them, and every input goes
 /// through the window's events.
@@ -62,6 +64,8 @@ class Player {
     double since = 0;
     /// By path; a target that no press can reach counts as tried.
     std::map<std::string, int> taps;
+    /// When each target found covered was found so.
+    std::map<std::string, double> coveredSince;
   };
 
   /// What the monkey has done over the whole run, for its report.
@@ -78,7 +82,11 @@ class Player {
 
   /// The next place to press, or none to press anywhere.
   std::optional<Vec2> NextTarget();
+  /// A point that reaches the target, at random on it where that can be; none if it is covered all over.
+  std::optional<Vec2> SomewhereOn(GameObject& target);
   void RefuseStuckScreen() const;
+  /// Lets the targets found covered a while ago count as untried again.
+  void ForgetOldCovers();
 
   ApplicationOptions _options;
   bool _realtime;

@@ -58,6 +58,17 @@ std::vector<Ref<GameObject>> Screen::AllVisible() {
   return VisibleWhere([](const GameObject&) { return true; });
 }
 
+std::vector<Ref<GameObject>> Screen::VisibleWithin(GameObject& object) {
+  std::vector<Ref<GameObject>> found;
+  object.Walk(Inactive::Skip, [&](GameObject& one) {
+    if (&one != &object && IsVisible(one)) {
+      found.emplace_back(one);
+    }
+    return true;
+  });
+  return found;
+}
+
 std::vector<Ref<GameObject>> Screen::VisibleAt(std::string_view path) {
   const size_t hash = path.find('#');
   auto found = VisibleWhere([&](const GameObject& object) { return object.PathEndsWith(path.substr(0, hash)); });
@@ -79,13 +90,21 @@ Ref<GameObject> Screen::Single(std::string_view path) {
   return found.front();
 }
 
+Rect Screen::SeenPart(const GameObject& object) {
+  return VisiblePart(object);
+}
+
+bool Screen::Reaches(const GameObject& object, Vec2 point) {
+  // A label is reached through the button that it lies on, and an object of the world through no widget at all.
+  const Ref<GameObject> hit = PointerRouter::Hit(point);
+  return hit ? hit->IsWithin(object) || object.IsWithin(*hit) : !object.HasRect();
+}
+
 std::optional<Vec2> Screen::ReachablePoint(const GameObject& object) {
   const Rect part = VisiblePart(object);
   for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
     for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-      // A label is reached through the button that it lies on, and an object of the world through no widget at all.
-      const Ref<GameObject> hit = PointerRouter::Hit(part.At({x, y}));
-      if (hit ? hit->IsWithin(object) || object.IsWithin(*hit) : !object.HasRect()) {
+      if (Reaches(object, part.At({x, y}))) {
         return part.At({x, y});
       }
     }

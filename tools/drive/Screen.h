@@ -14,10 +14,16 @@ namespace velmarsk::Screen {
 /// Active, not faded out or scaled to nothing, and at least partly on the screen and inside its clipping.
 bool IsVisible(const GameObject& object);
 std::vector<Ref<GameObject>> AllVisible();
+/// The visible objects below this one.
+std::vector<Ref<GameObject>> VisibleWithin(GameObject& object);
 std::vector<Ref<GameObject>> VisibleAt(std::string_view path);
 /// Throws unless exactly one visible object matches.
 Ref<GameObject> Single(std::string_view path);
 
+/// Where on the screen the object is seen; empty when it is not.
+Rect SeenPart(const GameObject& object);
+/// Whether a press at this point of the screen goes to the object, or to a part of it.
+bool Reaches(const GameObject& object, Vec2 point);
 /// A point at which a press reaches the object, as near its middle as can be; none if it is covered all over.
 std::optional<Vec2> ReachablePoint(const GameObject& object);
 /// Like ReachablePoint of Single, but throws an error that names the cover.

@@ -102,5 +102,28 @@ TEST_F(ScenarioTest, TheMonkeySaysWhenNoTapChangesWhatCanBeTapped) {
                                                  HasSubstr("Ui/Door"), HasSubstr("Ui/Room")));
 }
 
+TEST_F(ScenarioTest, TheMonkeyTriesAgainWhatWasCoveredForAWhile) {
+  // The way on lies under an unseen veil, which a tap anywhere takes away without changing what can be tapped. Many
+  // buttons that stay covered make a lucky draw of the way on rare, so only trying it again finds it in time.
+  std::string covered;
+  for (int i = 0; i < 200; ++i) {
+    covered +=
+        fmt::format(R"(<Image name="Under{}" pos="{} {}"><Button/></Image>)", i, i % 20 * 75 - 700, i / 20 * 90 - 450);
+  }
+  Cover("Scenes/Boot.xml", fmt::format(R"xml(
+    <Scene>
+      <ScreenCanvas name="Ui">
+        {}
+        <Image name="Wall" anchor="fill"/>
+        <Image name="Exit" pos="400 300"><Button onClick="Room:SetActive(true)"/></Image>
+        <Image name="Veil" anchor="fill" color="#00000000"><Button onClick="Veil:SetActive(false)"/></Image>
+        <Image name="Spin" pos="-400 -300"><Button/></Image>
+        <Image name="Room" pos="0 0" active="false"><Button/></Image>
+      </ScreenCanvas>
+    </Scene>)xml",
+                                       covered));
+  EXPECT_EQ(Play("start\nmonkey 45\nexpect visible Room\n"), "");
+}
+
 }  // namespace
 }  // namespace velmarsk

@@ -55,8 +55,12 @@ void BattleSelectSkill::OnBase() {
   _view->OnStartClickAction = {this, &BattleSelectSkill::OnStartClick};
   _view->onDmgRankClick = {this, &BattleSelectSkill::OnDmgRankClick};
   _view->OnAttPopClickAction = {this, &BattleSelectSkill::OnAttPopClick};
-  // The window opens without toggles: a fill shows the toggle of each offer it fills, and a place without an offer
-  // keeps nothing to lock.
+  // The window opens without cards or toggles: a fill shows the card and the toggle of each offer it fills, and a place
+  // without an offer keeps nothing to take or lock. The window stands on the screen before it is shown, for as long as
+  // the game's time is held, and a card tapped then would hold no skill.
+  for (const Ref<GameObject>& card : _view->OptionSkillObj) {
+    card->SetActive(false);
+  }
   for (const Ref<ItemLockButtonBase>& lock : _view->LockButtons) {
     lock->SetActive(false);
   }

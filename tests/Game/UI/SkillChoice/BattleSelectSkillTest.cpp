@@ -6,6 +6,7 @@
 #include "Core/Load/LoadManager.h"
 #include "Core/Text/LocalManager.h"
 #include "Core/Text/TextPlus.h"
+#include "Engine/Base/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/RectTransform.h"
@@ -273,6 +274,27 @@ TEST_F(BattleSelectSkillTest, AShorterOfferListHidesTheCardsBeyondItAndLeavesThe
     EXPECT_FALSE(Shows(fmt::format("BattleSelectSkill/Cards/Card{}", place)));
     EXPECT_TRUE(Shows(fmt::format("BattleSelectSkill/Locks/Lock{}", place)));
   }
+}
+
+TEST_F(BattleSelectSkillTest, NoCardCanBeTakenBeforeTheWindowFillsIt) {
+  // The window fills itself after a fixed step, and while a sandbox screen holds the game's time there is none: the
+  // window stands on the screen, tappable, with no offers drawn yet.
+  Start();
+  Time::SetScale(0);
+  UIManager::Instance().OpenUI(UIDataInfo::BattleSelectSkill);
+  for (int frame = 0; frame < 20 && !Shows("BattleSelectSkill/Banner"); ++frame) {
+    RunFrames(1);
+  }
+  const bool standsUnfilled = Shows("BattleSelectSkill/Banner") && Offers().empty();
+  const bool showsACard = Shows("BattleSelectSkill/Cards/Card1/CardRoot/bg");
+  const bool showsALock = Shows("BattleSelectSkill/Locks/Lock1");
+  Time::SetScale(1);
+  ASSERT_TRUE(standsUnfilled);
+  EXPECT_FALSE(showsACard);
+  EXPECT_FALSE(showsALock);
+  RunFrames(2);
+  EXPECT_TRUE(Shows("BattleSelectSkill/Cards/Card1/CardRoot/bg"));
+  EXPECT_TRUE(Shows("BattleSelectSkill/Locks/Lock1"));
 }
 
 TEST_F(BattleSelectSkillTest, TheWeaponBubbleShowsItsPriceStaysInsideTheRoomAndMergesSellsOrCloses) {
