@@ -36,8 +36,8 @@ void ItemGemShop::OnEnabled() {
 }
 
 void ItemGemShop::RefreshPrice() const {
-  if (const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(_exchangeId)) {
-    _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  if (const std::optional<std::string> price = StoreMain::PriceOfExchange(_exchangeId)) {
+    _view->PriceText->SetText(*price);
   }
 }
 

@@ -65,8 +65,8 @@ void StoreAdsReward::OnEnabled() {
 }
 
 void StoreAdsReward::RefreshPrice() const {
-  if (const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(ExchangeId)) {
-    _view->PriceText->SetText(StoreMain::GetPrice(pack->ProductId));
+  if (const std::optional<std::string> price = StoreMain::PriceOfExchange(ExchangeId)) {
+    _view->PriceText->SetText(*price);
   }
 }
 

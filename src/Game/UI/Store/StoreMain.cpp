@@ -5,6 +5,7 @@
 #include "Engine/Base/Log.h"
 #include "Game/Common/UIManager.h"
 #include "Game/Pay/IAPManager.h"
+#include "Game/Pay/UserExchangeManager.h"
 #include "Game/Table/TableManager.h"
 #include "Game/Tools/UITools.h"
 #include "Game/UI/Store/ItemDailyShop.h"
@@ -21,6 +22,11 @@ using UI::Store::StoreDataController;
 
 std::string StoreMain::GetPrice(int key) {
   return IAPManager::Instance().GetPriceShow(key);
+}
+
+std::optional<std::string> StoreMain::PriceOfExchange(int exchangeId) {
+  const UserExchange* pack = UserExchangeManager::Instance().TryGetExchangeInfo(exchangeId);
+  return pack ? std::optional(GetPrice(pack->ProductId)) : std::nullopt;
 }
 
 void StoreMain::OnAwake() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Game/UI/Store/StoreMainBase.h"
@@ -18,6 +19,8 @@ class StoreMain : public LogicOf<StoreMainBase> {
 
   /// The price of a product as the app store shows it, or "CNY" and the key while it cannot say.
   static std::string GetPrice(int key);
+  /// The price of an exchange pack's product; none while the pack is unknown.
+  static std::optional<std::string> PriceOfExchange(int exchangeId);
 
   void OnAwake() override;
   void OnEnabled() override;
