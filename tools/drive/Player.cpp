@@ -267,12 +267,12 @@ std::optional<Vec2> Player::SomewhereOn(GameObject& target) {
   // through is marked so, and found at once.
   const std::vector<Ref<GameObject>> drawn = Screen::VisibleWithin(target);
   if (!drawn.empty() && _whim.Value() < 0.5f) {
-    const Vec2 onIt = Screen::SeenPart(*drawn.at(_whim.Range(0, static_cast<int>(drawn.size())))).Center();
+    const Vec2 onIt = Screen::VisiblePart(*drawn.at(_whim.Range(0, static_cast<int>(drawn.size())))).Center();
     if (Screen::Reaches(target, onIt)) {
       return onIt;
     }
   }
-  const Vec2 anywhere = Screen::SeenPart(target).At({_whim.Value(), _whim.Value()});
+  const Vec2 anywhere = Screen::VisiblePart(target).At({_whim.Value(), _whim.Value()});
   return Screen::Reaches(target, anywhere) ? anywhere : Screen::ReachablePoint(target);
 }
 

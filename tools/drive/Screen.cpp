@@ -25,16 +25,6 @@ float ShownAlpha(const Drawable& drawable) {
   return drawable.IsRunning() ? drawable.Alpha() : 0;
 }
 
-Rect VisiblePart(const GameObject& object) {
-  const DrawState state = DrawState::Of(object);
-  const Ref<Drawable> drawable = object.GetComponent<Drawable>();
-  const float ownAlpha = drawable && object.ChildCount() == 0 ? ShownAlpha(*drawable) : 1;
-  if (!object.IsActiveInHierarchy() || state.tint.a * ownAlpha < kFaintestAlpha) {
-    return {};
-  }
-  return state.worldToScreen.Bounds(BoundsOf(object)).Intersection(state.clip);
-}
-
 template <class Matches>
 std::vector<Ref<GameObject>> VisibleWhere(Matches matches) {
   std::vector<Ref<GameObject>> found;
@@ -90,8 +80,14 @@ Ref<GameObject> Screen::Single(std::string_view path) {
   return found.front();
 }
 
-Rect Screen::SeenPart(const GameObject& object) {
-  return VisiblePart(object);
+Rect Screen::VisiblePart(const GameObject& object) {
+  const DrawState state = DrawState::Of(object);
+  const Ref<Drawable> drawable = object.GetComponent<Drawable>();
+  const float ownAlpha = drawable && object.ChildCount() == 0 ? ShownAlpha(*drawable) : 1;
+  if (!object.IsActiveInHierarchy() || state.tint.a * ownAlpha < kFaintestAlpha) {
+    return {};
+  }
+  return state.worldToScreen.Bounds(BoundsOf(object)).Intersection(state.clip);
 }
 
 bool Screen::Reaches(const GameObject& object, Vec2 point) {

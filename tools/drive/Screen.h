@@ -21,7 +21,7 @@ std::vector<Ref<GameObject>> VisibleAt(std::string_view path);
 Ref<GameObject> Single(std::string_view path);
 
 /// Where on the screen the object is seen; empty when it is not.
-Rect SeenPart(const GameObject& object);
+Rect VisiblePart(const GameObject& object);
 /// Whether a press at this point of the screen goes to the object, or to a part of it.
 bool Reaches(const GameObject& object, Vec2 point);
 /// A point at which a press reaches the object, as near its middle as can be; none if it is covered all over.
