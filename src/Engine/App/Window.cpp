@@ -142,8 +142,12 @@ struct GameWindow::Parts {
     }
   }
 
-  /// Draws the scene, unless `isDrawn` and the list already has the size of the window's picture, and shows it.
+  /// Draws the scene, unless `isDrawn` and the list already has the size of the window's picture, and shows it;
+  /// nothing while the window is minimised.
   void Present(bool isDrawn) {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) {
+      return;
+    }
     SDL_Renderer* target = renderer.get();
     glm::ivec2 size;
     SDL_GetRendererOutputSize(target, &size.x, &size.y);
@@ -221,16 +225,12 @@ bool GameWindow::HandleEvents() {
 }
 
 void GameWindow::Draw() {
-  if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED)) {
-    _parts->Present(false);
-  }
+  _parts->Present(false);
 }
 
 void GameWindow::Show(DrawList drawn) {
   _parts->list = std::move(drawn);
-  if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED)) {
-    _parts->Present(true);
-  }
+  _parts->Present(true);
 }
 
 void GameWindow::PostPointerMove(Vec2 point) {
