@@ -13,6 +13,8 @@ struct BenchApplication {
   /// Starts what a battle or a car run needs of the game, as the login scene does: the installed game, the start hooks,
   /// the frame lists, the tables, the English texts and the window manager.
   static void StartGame();
+  /// The built pack, or the one that VELMARSK_CONTENT names.
+  static const char* ContentFolder();
 
   TemporaryFolder profile;
   Application application;

@@ -28,6 +28,7 @@
 #include "Game/UI/Tips/CommonTipsType.h"
 #include "Game/UI/UnLock/FunctionType.h"
 #include "Game/UI/UnLock/UnLockManager.h"
+#include "bench/BenchApplication.h"
 
 namespace velmarsk {
 namespace {
@@ -85,7 +86,7 @@ class Game {
       seeded.Set("velmarsk_IS_FIRST_LOGIN", 1);
     }
     ApplicationOptions options = DefaultGameOptions();
-    options.contentFolder = std::getenv("VELMARSK_CONTENT") ? std::getenv("VELMARSK_CONTENT") : BUILT_PACK;
+    options.contentFolder = BenchApplication::ContentFolder();
     options.profileFolder = _profile.Path();
     options.seed = 1;
     options.virtualClock = kStartMilliseconds;
