@@ -77,15 +77,15 @@ void UserItemManager::OperateItem(int itemId, int amount) {
 }
 
 void UserItemManager::UpdateItem(int itemId, int amount) {
-  if (amount > 0 || _items.contains(itemId)) {
-    Change({itemId, amount});
+  if (const TItem item{itemId, amount}; TakesUpdate(item)) {
+    Change(item);
   }
 }
 
 void UserItemManager::UpdateItems(const std::vector<TItem>& items) {
   OrderedMap<int, bool> changed;
   for (const TItem& item : items) {
-    if (item.amount > 0 || _items.contains(item.itemId)) {
+    if (TakesUpdate(item)) {
       Put(item);
       changed[item.itemId] = true;
     }

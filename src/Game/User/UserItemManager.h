@@ -44,6 +44,8 @@ class UserItemManager : public Singleton<UserItemManager> {
   void SetCarSkillCurrency(int amount);
 
  private:
+  /// Whether the server's count of an item is taken in: an item of none is news only to a bag that holds it.
+  bool TakesUpdate(const TItem& item) const { return item.amount > 0 || _items.contains(item.itemId); }
   void Put(const TItem& item);
   void Change(const TItem& item);
 
