@@ -51,21 +51,30 @@ bool HasSeparatingAxis(Shape::Piece a, Shape::Piece b, float distance) {
 /// Whether a circle's centre lies within `distance` of a convex piece of either winding: inside it, or that near one
 /// of its sides. The same answer as the separating axes give, with a side's distance in place of a corner's axis.
 bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
+  // Most centres that get this far are inside, which the turns alone tell; the distances are worked out only when not.
   bool left = true;
   bool right = true;
-  float nearest = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < piece.size(); ++i) {
+    const Vec2 from = piece[i];
+    const float turn = Cross(piece[(i + 1) % piece.size()] - from, point - from);
+    left = left && turn >= 0;
+    right = right && turn <= 0;
+  }
+  if (left || right) {
+    return true;
+  }
+  const float reach = distance * distance;
   for (size_t i = 0; i < piece.size(); ++i) {
     const Vec2 from = piece[i];
     const Vec2 side = piece[(i + 1) % piece.size()] - from;
-    const float turn = Cross(side, point - from);
-    left = left && turn >= 0;
-    right = right && turn <= 0;
     const float length = glm::dot(side, side);
     const float along = length > 0 ? std::clamp(glm::dot(point - from, side) / length, 0.0f, 1.0f) : 0.0f;
     const Vec2 offset = point - (from + side * along);
-    nearest = std::min(nearest, glm::dot(offset, offset));
+    if (glm::dot(offset, offset) <= reach) {
+      return true;
+    }
   }
-  return left || right || nearest <= distance * distance;
+  return false;
 }
 
 /// For pieces whose bounds meet. Box2D's own test can miss a small shape in the middle of a very large one.
@@ -177,15 +186,21 @@ Shape::Piece Shape::GetPiece(size_t index) const {
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-  if (!BoundsMeet(_bounds, other._bounds)) {
+  if (!BoundsMeet(_bounds, other._bounds) || IsEmpty() || other.IsEmpty()) {
     return false;
   }
-  for (size_t i = 0; i < PieceCount(); ++i) {
+  // A shape of one piece has that piece's bounds, which have just been tried.
+  const size_t pieces = PieceCount();
+  const size_t otherPieces = other.PieceCount();
+  if (pieces == 1 && otherPieces == 1) {
+    return AreWithin(_points, other._points, _radius + other._radius);
+  }
+  for (size_t i = 0; i < pieces; ++i) {
     const Rect bounds = BoundsOf(GetPiece(i), _radius);
     if (!BoundsMeet(bounds, other._bounds)) {
       continue;
     }
-    for (size_t j = 0; j < other.PieceCount(); ++j) {
+    for (size_t j = 0; j < otherPieces; ++j) {
       if (BoundsMeet(bounds, BoundsOf(other.GetPiece(j), other._radius)) &&
           AreWithin(GetPiece(i), other.GetPiece(j), _radius + other._radius)) {
         return true;
