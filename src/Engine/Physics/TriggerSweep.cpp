@@ -7,6 +7,15 @@
 #include "Engine/Scene/GameObject.h"
 
 namespace velmarsk {
+namespace {
+
+/// In the order of the numbers, which are not NaN; -0 comes before 0.
+uint32_t OrderedBits(float number) {
+  const auto bits = std::bit_cast<uint32_t>(number);
+  return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
+}
+
+}  // namespace
 
 const std::vector<TriggerSweep::Pair>& TriggerSweep::Sweep(std::span<Collider* const> colliders) {
   _pairs.clear();
@@ -15,7 +24,7 @@ const std::vector<TriggerSweep::Pair>& TriggerSweep::Sweep(std::span<Collider* c
     reached.others.clear();
   }
   Order(colliders);
-  for (const Entry& entry : _entries) {
+  for (const Entry& entry : std::span(_entries).first(_count)) {
     for (LayerMask layers = entry.layer.Meets(); layers != 0; layers &= layers - 1) {
       Reached& reached = _reached[std::countr_zero(layers)];
       Meet(entry, reached.triggers);
@@ -30,34 +39,50 @@ const std::vector<TriggerSweep::Pair>& TriggerSweep::Sweep(std::span<Collider* c
 }
 
 void TriggerSweep::Order(std::span<Collider* const> colliders) {
-  _entries.clear();
+  // Filled in place, which spares a check of the room for each; the lists only grow.
+  if (_entries.size() < colliders.size()) {
+    _entries.resize(colliders.size());
+    _sorted.resize(colliders.size());
+  }
+  size_t present = 0;
   glm::dvec2 sum(0);
   glm::dvec2 squares(0);
   for (Collider* collider : colliders) {
     if (const Shape& shape = collider->WorldShape(); !shape.IsEmpty()) {
-      _entries.push_back({shape.Bounds(), collider, &shape, collider->Object().GetLayer(), collider->IsTrigger()});
+      _entries[present++] = {shape.Bounds(), collider, &shape, collider->Object().GetLayer(), collider->IsTrigger()};
       const glm::dvec2 centre(shape.Bounds().Center());
       sum += centre;
       squares += centre * centre;
     }
   }
+  _count = present;
   // Along the axis on which the centres spread the most. A crowd held at a wall stands in a line across the sweep's way
   // when swept along the wall's normal, so the sweep goes along the wall instead.
   _axis = 0;
-  if (!_entries.empty()) {
-    const double count = static_cast<double>(_entries.size());
+  if (present > 0) {
+    const double count = static_cast<double>(present);
     const glm::dvec2 spread = squares / count - (sum / count) * (sum / count);
     _axis = spread.y > spread.x ? 1 : 0;
   }
-  std::ranges::sort(_entries, {}, [axis = _axis](const Entry& entry) { return entry.bounds.min[axis]; });
+  // Sorted as keys that hold where each starts and its index, which are quicker to compare and to move than entries.
+  _keys.clear();
+  for (uint32_t i = 0; i < present; ++i) {
+    _keys.push_back(uint64_t{OrderedBits(_entries[i].bounds.min[_axis])} << 32 | i);
+  }
+  std::ranges::sort(_keys);
+  for (size_t i = 0; i < present; ++i) {
+    _sorted[i] = _entries[static_cast<uint32_t>(_keys[i])];
+  }
+  std::swap(_entries, _sorted);
 }
 
 void TriggerSweep::Meet(const Entry& entry, std::vector<Entry>& reached) {
   // One pass drops what the sweep has left behind and tests the rest, in their order.
+  const float start = entry.bounds.min[_axis];
   size_t kept = 0;
   for (size_t i = 0; i < reached.size(); ++i) {
     const Entry& other = reached[i];
-    if (other.bounds.max[_axis] < entry.bounds.min[_axis]) {
+    if (other.bounds.max[_axis] < start) {
       continue;
     }
     if (BoundsMeet(entry.bounds, other.bounds) && entry.shape->Overlaps(*other.shape)) {
@@ -68,7 +93,7 @@ void TriggerSweep::Meet(const Entry& entry, std::vector<Entry>& reached) {
     }
     ++kept;
   }
-  reached.resize(kept);
+  reached.erase(reached.begin() + static_cast<ptrdiff_t>(kept), reached.end());
 }
 
 }  // namespace velmarsk
