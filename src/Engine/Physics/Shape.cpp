@@ -150,10 +150,22 @@ void Shape::Place(const Shape& original, const Affine& placement) {
   if (placement.Determinant() < 0) {
     std::ranges::reverse(_points);
   }
-  if (!(_radius <= kWorldReach) || !std::ranges::all_of(_points, IsWithinWorld)) {
+  // Measured on the way, as Measure would.
+  if (IsEmpty() || !(_radius <= kWorldReach)) {
     _points.clear();
+    _bounds = Rect();
+    return;
   }
-  Measure();
+  Rect bounds{_points.front(), _points.front()};
+  for (const Vec2& point : _points) {
+    if (!IsWithinWorld(point)) {
+      _points.clear();
+      _bounds = Rect();
+      return;
+    }
+    bounds = bounds.Including(point);
+  }
+  _bounds = {bounds.min - _radius, bounds.max + _radius};
 }
 
 void Shape::Measure() {
