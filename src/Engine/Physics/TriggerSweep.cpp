@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
+#include <tuple>
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/GameObject.h"
@@ -24,11 +26,20 @@ const std::vector<TriggerSweep::Pair>& TriggerSweep::Sweep(std::span<Collider* c
     reached.others.clear();
   }
   Order(colliders);
+  // The layers that each meets, looked up once a sweep: most entries share a few layers.
+  std::array<std::optional<LayerMask>, std::tuple_size_v<decltype(_reached)>> meets;
   for (const Entry& entry : std::span(_entries).first(_count)) {
-    for (LayerMask layers = entry.layer.Meets(); layers != 0; layers &= layers - 1) {
+    std::optional<LayerMask>& met = meets.at(entry.layer.index);
+    if (!met) {
+      met = entry.layer.Meets();
+    }
+    for (LayerMask layers = *met; layers != 0; layers &= layers - 1) {
       Reached& reached = _reached[std::countr_zero(layers)];
-      Meet(entry, reached.triggers);
-      if (entry.isTrigger) {
+      // Most of these are empty, and cost more to call on than to pass.
+      if (!reached.triggers.empty()) {
+        Meet(entry, reached.triggers);
+      }
+      if (entry.isTrigger && !reached.others.empty()) {
         Meet(entry, reached.others);
       }
     }
