@@ -88,23 +88,24 @@ void TriggerSweep::Order(std::span<Collider* const> colliders) {
 }
 
 void TriggerSweep::Meet(const Entry& entry, std::vector<Entry>& reached) {
-  // One pass drops what the sweep has left behind and tests the rest, in their order.
-  const float start = entry.bounds.min[_axis];
-  size_t kept = 0;
-  for (size_t i = 0; i < reached.size(); ++i) {
+  // What the sweep has left behind gives its place to the last; the order of the pairs does not matter.
+  const int axis = _axis;
+  const int across = 1 - axis;
+  const float start = entry.bounds.min[axis];
+  for (size_t i = 0; i < reached.size();) {
     const Entry& other = reached[i];
-    if (other.bounds.max[_axis] < start) {
+    if (other.bounds.max[axis] < start) {
+      reached[i] = reached.back();
+      reached.pop_back();
       continue;
     }
-    if (BoundsMeet(entry.bounds, other.bounds) && entry.shape->Overlaps(*other.shape)) {
+    // Along the axis the two meet: the other starts no later, and reaches this one.
+    if (other.bounds.min[across] <= entry.bounds.max[across] && entry.bounds.min[across] <= other.bounds.max[across] &&
+        entry.shape->Overlaps(*other.shape)) {
       _pairs.emplace_back(other.collider, entry.collider);
     }
-    if (kept != i) {
-      reached[kept] = other;
-    }
-    ++kept;
+    ++i;
   }
-  reached.erase(reached.begin() + static_cast<ptrdiff_t>(kept), reached.end());
 }
 
 }  // namespace velmarsk
