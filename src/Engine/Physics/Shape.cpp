@@ -17,6 +17,11 @@ Rect BoundsOf(Shape::Piece points, float radius) {
   return {bounds.min - radius, bounds.max + radius};
 }
 
+/// The corner after corner `i`, going round.
+Vec2 NextCorner(Shape::Piece piece, size_t i) {
+  return i + 1 < piece.size() ? piece[i + 1] : piece[0];
+}
+
 /// Whether the shadows of the pieces on `axis`, which may have any length, are more than `distance` apart.
 bool Separates(Vec2 axis, Shape::Piece a, Shape::Piece b, float distance) {
   struct Shadow {
@@ -40,7 +45,7 @@ bool Separates(Vec2 axis, Shape::Piece a, Shape::Piece b, float distance) {
 /// Tries the axes that `a` offers: across each edge, and from each corner to `b` if that is a circle's centre.
 bool HasSeparatingAxis(Shape::Piece a, Shape::Piece b, float distance) {
   for (size_t i = 0; i < a.size(); ++i) {
-    const Vec2 edge = a[(i + 1) % a.size()] - a[i];
+    const Vec2 edge = NextCorner(a, i) - a[i];
     if (Separates({edge.y, -edge.x}, a, b, distance) || (b.size() == 1 && Separates(b[0] - a[i], a, b, distance))) {
       return true;
     }
@@ -56,7 +61,7 @@ bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
   bool right = true;
   for (size_t i = 0; i < piece.size(); ++i) {
     const Vec2 from = piece[i];
-    const float turn = Cross(piece[(i + 1) % piece.size()] - from, point - from);
+    const float turn = Cross(NextCorner(piece, i) - from, point - from);
     left = left && turn >= 0;
     right = right && turn <= 0;
   }
@@ -66,7 +71,7 @@ bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
   const float reach = distance * distance;
   for (size_t i = 0; i < piece.size(); ++i) {
     const Vec2 from = piece[i];
-    const Vec2 side = piece[(i + 1) % piece.size()] - from;
+    const Vec2 side = NextCorner(piece, i) - from;
     const float length = glm::dot(side, side);
     const float along = length > 0 ? std::clamp(glm::dot(point - from, side) / length, 0.0f, 1.0f) : 0.0f;
     const Vec2 offset = point - (from + side * along);
