@@ -68,8 +68,8 @@ void TellEnded(const Contact& contact) {
 }  // namespace
 
 void ContactBook::Update(const std::vector<Contact>& found) {
-  // The lists are the book's own, to be kept from one step to the next, but taken out meanwhile: a listener may step
-  // the world again.
+  // The lists are kept from one step to the next to spare their allocations, and taken out meanwhile, so that a
+  // listener that steps the world again cannot pull them from under this walk.
   std::vector<Found> current = std::exchange(_current, {});
   std::vector<Key> ended = std::exchange(_ended, {});
   std::vector<Found> begun = std::exchange(_begun, {});
