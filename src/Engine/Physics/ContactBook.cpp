@@ -68,29 +68,57 @@ void TellEnded(const Contact& contact) {
 }  // namespace
 
 void ContactBook::Update(const std::vector<Contact>& found) {
-  using Entry = std::pair<Key, const Contact*>;
-  std::vector<Entry> current;
-  current.reserve(found.size());
+  // The lists are kept from one step to the next to spare their allocations, and taken out meanwhile, so that a
+  // listener that steps the world again cannot pull them from under this walk.
+  std::vector<Found> current = std::exchange(_current, {});
+  std::vector<Key> ended = std::exchange(_ended, {});
+  std::vector<Found> begun = std::exchange(_begun, {});
+  current.clear();
+  ended.clear();
+  begun.clear();
   for (const Contact& contact : found) {
     const Key key{contact.a.collider->_turn, contact.b.collider->_turn, contact.isTrigger};
     current.emplace_back(std::min(key, key.Reversed()), &contact);
   }
   std::ranges::sort(current);
 
-  std::vector<Key> ended;
-  for (const auto& [key, contact] : _contacts) {
-    if (key.first < key.second && !std::ranges::binary_search(current, key, {}, &Entry::first)) {
-      ended.push_back(key);
+  // Both are in the order of the keys, so one walk through the two tells what has ended and what has begun. The book
+  // holds each contact under its reverse too, and it is the key whose first turn is the lower that counts.
+  auto old = _contacts.begin();
+  const auto skipReversed = [&] {
+    while (old != _contacts.end() && old->first.first >= old->first.second) {
+      ++old;
+    }
+  };
+  skipReversed();
+  for (size_t i = 0; i < current.size(); ++i) {
+    const Key& key = current[i].first;
+    if (i > 0 && current[i - 1].first == key) {
+      continue;
+    }
+    for (; old != _contacts.end() && old->first < key; ++old, skipReversed()) {
+      ended.push_back(old->first);
+    }
+    if (old != _contacts.end() && old->first == key) {
+      ++old;
+      skipReversed();
+    } else if (key.first != key.second || !_contacts.contains(key)) {
+      begun.push_back(current[i]);
     }
   }
+  for (; old != _contacts.end(); ++old, skipReversed()) {
+    ended.push_back(old->first);
+  }
+
   for (const Key& key : ended) {
     End(key);
   }
-  for (const auto& [key, contact] : current) {
-    if (!_contacts.contains(key)) {
-      Begin(key, *contact);
-    }
+  for (const auto& [key, contact] : begun) {
+    Begin(key, *contact);
   }
+  _current = std::move(current);
+  _ended = std::move(ended);
+  _begun = std::move(begun);
 }
 
 void ContactBook::EndAll(uint64_t turn) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Math.h"
@@ -48,11 +49,17 @@ class ContactBook {
     auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
   };
 
+  using Found = std::pair<Key, const Contact*>;
+
   void Begin(const Key& key, const Contact& contact);
   void End(Key key);
 
   /// Each contact is here under its key and under the reverse, so that those of one collider lie together.
   std::map<Key, Contact> _contacts;
+  /// Room for Update, kept to spare allocations: the contacts found, and those that ended and begun.
+  std::vector<Found> _current;
+  std::vector<Key> _ended;
+  std::vector<Found> _begun;
 };
 
 }  // namespace velmarsk

@@ -71,7 +71,9 @@ void PhysicsWorld::Step(Vec2 gravity) {
 }
 
 void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) {
-  for (const auto& [a, b] : _sweep.Sweep(_colliders)) {
+  const std::vector<TriggerSweep::Pair>& pairs = _sweep.Sweep(_colliders);
+  contacts.reserve(contacts.size() + pairs.size());
+  for (const auto& [a, b] : pairs) {
     const RigidBody* bodyA = _simulation->BodyOf(*a);
     const RigidBody* bodyB = _simulation->BodyOf(*b);
     GameObject& carrierA = bodyA ? bodyA->Object() : a->Object();

@@ -17,6 +17,11 @@ Rect BoundsOf(Shape::Piece points, float radius) {
   return {bounds.min - radius, bounds.max + radius};
 }
 
+/// The corner after corner `i`, going round.
+Vec2 NextCorner(Shape::Piece piece, size_t i) {
+  return i + 1 < piece.size() ? piece[i + 1] : piece[0];
+}
+
 /// Whether the shadows of the pieces on `axis`, which may have any length, are more than `distance` apart.
 bool Separates(Vec2 axis, Shape::Piece a, Shape::Piece b, float distance) {
   struct Shadow {
@@ -40,7 +45,7 @@ bool Separates(Vec2 axis, Shape::Piece a, Shape::Piece b, float distance) {
 /// Tries the axes that `a` offers: across each edge, and from each corner to `b` if that is a circle's centre.
 bool HasSeparatingAxis(Shape::Piece a, Shape::Piece b, float distance) {
   for (size_t i = 0; i < a.size(); ++i) {
-    const Vec2 edge = a[(i + 1) % a.size()] - a[i];
+    const Vec2 edge = NextCorner(a, i) - a[i];
     if (Separates({edge.y, -edge.x}, a, b, distance) || (b.size() == 1 && Separates(b[0] - a[i], a, b, distance))) {
       return true;
     }
@@ -51,21 +56,30 @@ bool HasSeparatingAxis(Shape::Piece a, Shape::Piece b, float distance) {
 /// Whether a circle's centre lies within `distance` of a convex piece of either winding: inside it, or that near one
 /// of its sides. The same answer as the separating axes give, with a side's distance in place of a corner's axis.
 bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
+  // Most centres that get this far are inside, which the turns alone tell; the distances are worked out only when not.
   bool left = true;
   bool right = true;
-  float nearest = std::numeric_limits<float>::infinity();
   for (size_t i = 0; i < piece.size(); ++i) {
     const Vec2 from = piece[i];
-    const Vec2 side = piece[(i + 1) % piece.size()] - from;
-    const float turn = Cross(side, point - from);
+    const float turn = Cross(NextCorner(piece, i) - from, point - from);
     left = left && turn >= 0;
     right = right && turn <= 0;
+  }
+  if (left || right) {
+    return true;
+  }
+  const float reach = distance * distance;
+  for (size_t i = 0; i < piece.size(); ++i) {
+    const Vec2 from = piece[i];
+    const Vec2 side = NextCorner(piece, i) - from;
     const float length = glm::dot(side, side);
     const float along = length > 0 ? std::clamp(glm::dot(point - from, side) / length, 0.0f, 1.0f) : 0.0f;
     const Vec2 offset = point - (from + side * along);
-    nearest = std::min(nearest, glm::dot(offset, offset));
+    if (glm::dot(offset, offset) <= reach) {
+      return true;
+    }
   }
-  return left || right || nearest <= distance * distance;
+  return false;
 }
 
 /// For pieces whose bounds meet. Box2D's own test can miss a small shape in the middle of a very large one.
@@ -141,10 +155,22 @@ void Shape::Place(const Shape& original, const Affine& placement) {
   if (placement.Determinant() < 0) {
     std::ranges::reverse(_points);
   }
-  if (!(_radius <= kWorldReach) || !std::ranges::all_of(_points, IsWithinWorld)) {
+  // Measured on the way, as Measure would.
+  if (IsEmpty() || !(_radius <= kWorldReach)) {
     _points.clear();
+    _bounds = Rect();
+    return;
   }
-  Measure();
+  Rect bounds{_points.front(), _points.front()};
+  for (const Vec2& point : _points) {
+    if (!IsWithinWorld(point)) {
+      _points.clear();
+      _bounds = Rect();
+      return;
+    }
+    bounds = bounds.Including(point);
+  }
+  _bounds = {bounds.min - _radius, bounds.max + _radius};
 }
 
 void Shape::Measure() {
@@ -177,15 +203,21 @@ Shape::Piece Shape::GetPiece(size_t index) const {
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-  if (!BoundsMeet(_bounds, other._bounds)) {
+  if (!BoundsMeet(_bounds, other._bounds) || IsEmpty() || other.IsEmpty()) {
     return false;
   }
-  for (size_t i = 0; i < PieceCount(); ++i) {
+  // A shape of one piece has that piece's bounds, which have just been tried.
+  const size_t pieces = PieceCount();
+  const size_t otherPieces = other.PieceCount();
+  if (pieces == 1 && otherPieces == 1) {
+    return AreWithin(_points, other._points, _radius + other._radius);
+  }
+  for (size_t i = 0; i < pieces; ++i) {
     const Rect bounds = BoundsOf(GetPiece(i), _radius);
     if (!BoundsMeet(bounds, other._bounds)) {
       continue;
     }
-    for (size_t j = 0; j < other.PieceCount(); ++j) {
+    for (size_t j = 0; j < otherPieces; ++j) {
       if (BoundsMeet(bounds, BoundsOf(other.GetPiece(j), other._radius)) &&
           AreWithin(GetPiece(i), other.GetPiece(j), _radius + other._radius)) {
         return true;

@@ -127,6 +127,10 @@ void Simulation::Remove(const Joint& joint) {
 }
 
 RigidBody* Simulation::BodyOf(const Collider& collider) const {
+  // Spares the walk up through the parents in a world of triggers alone.
+  if (_bodies.empty()) {
+    return nullptr;
+  }
   for (const GameObject* object = &collider.Object(); object; object = object->Parent().Get()) {
     if (const auto found = _bodies.find(object); found != _bodies.end()) {
       return found->second->rigidBody;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <utility>
@@ -42,7 +43,11 @@ class TriggerSweep {
   void Order(std::span<Collider* const> colliders);
   void Meet(const Entry& entry, std::vector<Entry>& reached);
 
+  /// The first _count are those of the sweep, in its order.
   std::vector<Entry> _entries;
+  size_t _count = 0;
+  std::vector<uint64_t> _keys;
+  std::vector<Entry> _sorted;
   std::array<Reached, std::numeric_limits<LayerMask>::digits> _reached;
   std::vector<Pair> _pairs;
   int _axis = 0;

@@ -84,6 +84,32 @@ TEST_F(TriggerTest, LeavingTheSceneExitsAtOnceAndReuseEntersAgain) {
   EXPECT_EQ(HeardAfterStep(zone), "+Ball -Ball");
 }
 
+TEST_F(TriggerTest, InOneStepAllThatEndedAreToldBeforeAllThatBeganEachInTheOrderOfEnabling) {
+  // The zone comes first, then in the middle, so that it is on either side of the pairs that the book keeps.
+  for (const int zoneAt : {0, 2}) {
+    SCOPED_TRACE(zoneAt);
+    std::vector<Ref<GameObject>> balls;
+    Ref<GameObject> zone;
+    for (const std::string_view name : {"A", "B", "C", "D"}) {
+      if (static_cast<int>(balls.size()) == zoneAt) {
+        zone = Put("Zone", {0, 0}, kZone);
+      }
+      balls.push_back(Put(std::string(name), {9, 0}, kBall));
+    }
+    balls[0]->SetPosition(Vec2(0, 1));
+    balls[2]->SetPosition(Vec2(0, -1));
+    EXPECT_EQ(HeardAfterStep(zone), "+A +C");
+    balls[0]->SetPosition(Vec2(9, 0));
+    balls[1]->SetPosition(Vec2(1, 0));
+    balls[2]->SetPosition(Vec2(-9, 0));
+    balls[3]->SetPosition(Vec2(-1, 0));
+    EXPECT_EQ(HeardAfterStep(zone), "-A -C +B +D");
+    EXPECT_EQ(HeardAfterStep(zone), "");
+    zone->Destroy();
+    std::ranges::for_each(balls, [](const Ref<GameObject>& ball) { ball->Destroy(); });
+  }
+}
+
 TEST_F(TriggerTest, ABulletThatEndsOnItsFirstHitStillReachesThatVictimAndNoOther) {
   const std::pair<std::function<void(GameObject&)>, std::string_view> endings[] = {
       {[](GameObject& bullet) { bullet.SetActive(false); }, "+Bullet -Bullet"},
