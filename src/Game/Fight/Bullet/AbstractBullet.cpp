@@ -137,17 +137,14 @@ void AbstractBullet::SetBulletBodyScale(float rate) {
   }
 }
 
+// The view logic sits on the bullet's object, so its place is the object's: asked of every shot every frame, it goes
+// there straight.
 Vec3 AbstractBullet::Position() const {
-  if (BulletLogic) {
-    return BulletLogic->Position();
-  }
   return GameObj ? GameObj->Position() : Vec3(0);
 }
 
 void AbstractBullet::SetPosition(Vec3 position) {
-  if (BulletLogic) {
-    BulletLogic->SetPosition(position);
-  } else if (GameObj) {
+  if (GameObj) {
     GameObj->SetPosition(position);
   }
 }
@@ -228,14 +225,22 @@ void AbstractBullet::ExitDmgRange(const std::shared_ptr<ICharacter>& target) {
 }
 
 void AbstractBullet::OnUpdate() {
-  if (_isPlayingOut) {
-    UpdateLineRender();
-    return;
+  // Every shot in flight comes here every frame, and most have no one in reach and no line: each step is only taken
+  // when it has something to work on.
+  if (!_isPlayingOut) {
+    if (!_firstDamageTimes.empty()) {
+      HandleFirstDamage();
+    }
+    if (_nextPossibleAttackTime != kNever) {
+      HandleContinueDamage();
+    }
+    if (!_allTargetInRange.empty() || !_toRemoveAllInRange.empty()) {
+      HandleCurTargetsOtherOperate();
+    }
   }
-  HandleFirstDamage();
-  HandleContinueDamage();
-  HandleCurTargetsOtherOperate();
-  UpdateLineRender();
+  if (_lineRenderer) {
+    UpdateLineRender();
+  }
 }
 
 void AbstractBullet::HandleFirstDamage() {
@@ -372,7 +377,7 @@ void AbstractBullet::StartBound(const std::shared_ptr<ICharacter>& target) {
 
 void AbstractBullet::HandleCurTargetsOtherOperate() {
   if (_allTargetInRange.empty() && _toRemoveAllInRange.empty()) {
-    return;  // As for most shots in flight, which is every bullet every frame.
+    return;
   }
   const Vec3 position = Position();
   const int pullSpeed = BulletAttribute ? BulletAttribute->PullSpeed : 0;
