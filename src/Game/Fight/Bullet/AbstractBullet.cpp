@@ -51,12 +51,27 @@ void Remove(List& list, const std::shared_ptr<ICharacter>& target) {
   std::erase(list, target);
 }
 
-float EarliestOf(const OrderedMap<std::shared_ptr<ICharacter>, float>& times) {
+template <class Clocks>
+float EarliestOf(const Clocks& clocks) {
   float earliest = std::numeric_limits<float>::max();
-  for (const auto& [character, time] : times) {
+  for (const auto& [character, time] : clocks) {
     earliest = std::min(earliest, time);
   }
   return earliest;
+}
+
+/// Null when the target has no clock.
+template <class Clocks>
+float* ClockOf(Clocks& clocks, const std::shared_ptr<ICharacter>& target) {
+  const auto found = std::ranges::find(clocks, target, &Clocks::value_type::first);
+  return found == clocks.end() ? nullptr : &found->second;
+}
+
+template <class Clocks>
+void StopClock(Clocks& clocks, const std::shared_ptr<ICharacter>& target) {
+  if (const auto found = std::ranges::find(clocks, target, &Clocks::value_type::first); found != clocks.end()) {
+    clocks.erase(found);
+  }
 }
 
 void ReleasePull(ICharacter& character) {
@@ -205,12 +220,12 @@ void AbstractBullet::EnterDmgRange(const std::shared_ptr<ICharacter>& target) {
   Remove(_toRemoveAllInRange, target);
   if (!BulletAttribute || BulletAttribute->DmgDelay <= 0) {
     OnBulletAttackTarget(target);
-  } else if (!_firstDamageTimes.contains(target)) {
-    _firstDamageTimes[target] = Now() + BulletAttribute->DmgDelay;
+  } else if (!ClockOf(_firstDamageTimes, target)) {
+    _firstDamageTimes.emplace_back(target, Now() + BulletAttribute->DmgDelay);
     _firstPossibleAttackTime = EarliestOf(_firstDamageTimes);
   }
-  if (!_nextDamageTimes.contains(target) && OwnerWeapon && OwnerWeapon->GetWeaponAttr()) {
-    _nextDamageTimes[target] = Now() + OwnerWeapon->GetWeaponAttr()->DmgInterval;
+  if (!ClockOf(_nextDamageTimes, target) && OwnerWeapon && OwnerWeapon->GetWeaponAttr()) {
+    _nextDamageTimes.emplace_back(target, Now() + OwnerWeapon->GetWeaponAttr()->DmgInterval);
     _nextPossibleAttackTime = EarliestOf(_nextDamageTimes);
   }
 }
@@ -256,7 +271,7 @@ void AbstractBullet::HandleFirstDamage() {
   }
   for (const std::shared_ptr<ICharacter>& character : _toRemoveFirst) {
     OnBulletAttackTarget(character);
-    _firstDamageTimes.erase(character);
+    StopClock(_firstDamageTimes, character);
   }
   _toRemoveFirst.clear();
 }
@@ -280,12 +295,12 @@ void AbstractBullet::HandleContinueDamage() {
   const std::shared_ptr<AbstractBullet> self = shared_from_this();
   for (const std::shared_ptr<ICharacter>& character : _toUpdateNextTime) {
     OnBulletAttackTarget(character);
-    if (float* next = _nextDamageTimes.Find(character)) {
+    if (float* next = ClockOf(_nextDamageTimes, character)) {
       *next = now + interval;
     }
   }
   for (const std::shared_ptr<ICharacter>& character : _toRemoveNext) {
-    _nextDamageTimes.erase(character);
+    StopClock(_nextDamageTimes, character);
   }
   _toRemoveNext.clear();
   if (!_toUpdateNextTime.empty()) {
