@@ -10,11 +10,16 @@
 namespace velmarsk {
 namespace {
 
-void Recycle(std::string_view path, Ref<GameObject> effect, void (*reset)(Ref<GameObject>)) {
+void Recycle(std::string_view path, const Ref<GameObject>& effect, void (*reset)(Ref<GameObject>)) {
   if (effect && effect->IsActiveInHierarchy()) {
     reset(effect);
     PoolManager::Instance().Push(path, effect);
   }
+}
+
+void Recycle(std::string_view path, const Ref<GameObject>& effect, AniResType kind) {
+  kind == AniResType::Particle ? EffectManager::RecycleParticle(path, effect)
+                               : EffectManager::RecycleAnimation(path, effect);
 }
 
 }  // namespace
@@ -36,15 +41,12 @@ Ref<GameObject> EffectManager::Play(const EffectOptions& options, AniResType kin
 
   const float delay =
       options.MaxDuration != 0 ? static_cast<float>(options.MaxDuration) : GetEffectDuration(kind, effect);
-  const auto recycle = [path = options.Path, effect, kind] {
-    kind == AniResType::Particle ? RecycleParticle(path, effect) : RecycleAnimation(path, effect);
-  };
   if (delay == 0) {
-    recycle();
+    Recycle(options.Path, effect, kind);
     return {};
   }
   if (delay > 0) {
-    TimerManager::Register(delay, {effect, recycle});
+    TimerManager::Register(delay, {effect, [path = options.Path, effect, kind] { Recycle(path, effect, kind); }});
   }
   return effect;
 }

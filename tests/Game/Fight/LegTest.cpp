@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "Core/Load/LoadManager.h"
@@ -54,6 +55,41 @@ TEST_F(LegTest, AGrownLegIsDrawnAlongTheCurveOfItsHandles) {
   EXPECT_TRUE(points.empty()) << "left behind, it retracts at once and is cleared";
   EXPECT_FALSE(legObject->IsActiveInHierarchy());
   EXPECT_EQ(legs->DeployerLeg(), 0);
+}
+
+TEST_F(LegTest, EverySampleIsTheConstructionAtItsParameterToTheBit) {
+  const Ref<GameObject> role = SpawnRole(0);
+  const Ref<MimicRoleLogic> legs = UITools::GetComponentLogic<MimicRoleLogic>(role);
+  RunFrames();
+  const Ref<GameObject> legObject = Spawn(R"(<MimicLegBase legMinHeight="1" legMaxHeight="1"
+      handleOffsetMinRadius="0" handleOffsetMaxRadius="0" finalFootDistance="0">
+    <LineStrip name="legLine" worldSpace="true"/></MimicLegBase>)");
+  const Ref<Leg2D> leg = UITools::GetComponentLogic<Leg2D>(legObject);
+  constexpr int kResolution = 7;  // samples are worked out several at once: this leaves some over
+  leg->Initialize(Vec3(4, 0, 0), kResolution, 100, 1000, legs, 100);
+  RunFrames();
+
+  // The handles as the leg sets them with no wobble.
+  const Vec2 h0(0);
+  const Vec2 h6(4, 0.05f);
+  Vec2 h2 = h0 + (h6 - h0) * 0.4f;
+  h2.y = h0.y + 1;
+  const std::array<Vec2, Leg2D::_handlesCount> handles{
+      h0,        h0 + (h2 - h0) * 0.5f, h2, h2 + (h6 - h2) * 0.25f, h2 + (h6 - h2) * 0.5f, h2 + (h6 - h2) * 0.75f, h6,
+      Vec2(4, 0)};
+  const std::vector<Vec2>& points = legObject->Find("legLine")->GetComponent<LineStrip>()->points;
+  ASSERT_EQ(points.size(), static_cast<size_t>(kResolution));
+  for (int i = 0; i < kResolution; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kResolution);
+    std::array<Vec2, Leg2D::_handlesCount> level = handles;
+    for (int size = Leg2D::_handlesCount - 1; size > 0; --size) {
+      for (int j = 0; j < size; ++j) {
+        level[j] = Lerp(level[j], level[j + 1], t);
+      }
+    }
+    EXPECT_EQ(points[i].x, level[0].x) << i;
+    EXPECT_EQ(points[i].y, level[0].y) << i;
+  }
 }
 
 TEST_F(LegTest, TheRingRegrowsFromNothingOnceWhenTheRoleStops) {

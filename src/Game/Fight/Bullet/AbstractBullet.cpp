@@ -51,12 +51,27 @@ void Remove(List& list, const std::shared_ptr<ICharacter>& target) {
   std::erase(list, target);
 }
 
-float EarliestOf(const OrderedMap<std::shared_ptr<ICharacter>, float>& times) {
+template <class Clocks>
+float EarliestOf(const Clocks& clocks) {
   float earliest = std::numeric_limits<float>::max();
-  for (const auto& [character, time] : times) {
+  for (const auto& [character, time] : clocks) {
     earliest = std::min(earliest, time);
   }
   return earliest;
+}
+
+/// Null when the target has no clock.
+template <class Clocks>
+float* ClockOf(Clocks& clocks, const std::shared_ptr<ICharacter>& target) {
+  const auto found = std::ranges::find(clocks, target, &Clocks::value_type::first);
+  return found == clocks.end() ? nullptr : &found->second;
+}
+
+template <class Clocks>
+void StopClock(Clocks& clocks, const std::shared_ptr<ICharacter>& target) {
+  if (const auto found = std::ranges::find(clocks, target, &Clocks::value_type::first); found != clocks.end()) {
+    clocks.erase(found);
+  }
 }
 
 void ReleasePull(ICharacter& character) {
@@ -137,17 +152,14 @@ void AbstractBullet::SetBulletBodyScale(float rate) {
   }
 }
 
+// The view logic sits on the bullet's object, so its place is the object's: asked of every shot every frame, it goes
+// there straight.
 Vec3 AbstractBullet::Position() const {
-  if (BulletLogic) {
-    return BulletLogic->Position();
-  }
   return GameObj ? GameObj->Position() : Vec3(0);
 }
 
 void AbstractBullet::SetPosition(Vec3 position) {
-  if (BulletLogic) {
-    BulletLogic->SetPosition(position);
-  } else if (GameObj) {
+  if (GameObj) {
     GameObj->SetPosition(position);
   }
 }
@@ -208,12 +220,12 @@ void AbstractBullet::EnterDmgRange(const std::shared_ptr<ICharacter>& target) {
   Remove(_toRemoveAllInRange, target);
   if (!BulletAttribute || BulletAttribute->DmgDelay <= 0) {
     OnBulletAttackTarget(target);
-  } else if (!_firstDamageTimes.contains(target)) {
-    _firstDamageTimes[target] = Now() + BulletAttribute->DmgDelay;
+  } else if (!ClockOf(_firstDamageTimes, target)) {
+    _firstDamageTimes.emplace_back(target, Now() + BulletAttribute->DmgDelay);
     _firstPossibleAttackTime = EarliestOf(_firstDamageTimes);
   }
-  if (!_nextDamageTimes.contains(target) && OwnerWeapon && OwnerWeapon->GetWeaponAttr()) {
-    _nextDamageTimes[target] = Now() + OwnerWeapon->GetWeaponAttr()->DmgInterval;
+  if (!ClockOf(_nextDamageTimes, target) && OwnerWeapon && OwnerWeapon->GetWeaponAttr()) {
+    _nextDamageTimes.emplace_back(target, Now() + OwnerWeapon->GetWeaponAttr()->DmgInterval);
     _nextPossibleAttackTime = EarliestOf(_nextDamageTimes);
   }
 }
@@ -228,14 +240,22 @@ void AbstractBullet::ExitDmgRange(const std::shared_ptr<ICharacter>& target) {
 }
 
 void AbstractBullet::OnUpdate() {
-  if (_isPlayingOut) {
-    UpdateLineRender();
-    return;
+  // Every shot in flight comes here every frame, and most have no one in reach and no line: each step is only taken
+  // when it has something to work on.
+  if (!_isPlayingOut) {
+    if (!_firstDamageTimes.empty()) {
+      HandleFirstDamage();
+    }
+    if (_nextPossibleAttackTime != kNever) {
+      HandleContinueDamage();
+    }
+    if (!_allTargetInRange.empty() || !_toRemoveAllInRange.empty()) {
+      HandleCurTargetsOtherOperate();
+    }
   }
-  HandleFirstDamage();
-  HandleContinueDamage();
-  HandleCurTargetsOtherOperate();
-  UpdateLineRender();
+  if (_lineRenderer) {
+    UpdateLineRender();
+  }
 }
 
 void AbstractBullet::HandleFirstDamage() {
@@ -251,7 +271,7 @@ void AbstractBullet::HandleFirstDamage() {
   }
   for (const std::shared_ptr<ICharacter>& character : _toRemoveFirst) {
     OnBulletAttackTarget(character);
-    _firstDamageTimes.erase(character);
+    StopClock(_firstDamageTimes, character);
   }
   _toRemoveFirst.clear();
 }
@@ -275,12 +295,12 @@ void AbstractBullet::HandleContinueDamage() {
   const std::shared_ptr<AbstractBullet> self = shared_from_this();
   for (const std::shared_ptr<ICharacter>& character : _toUpdateNextTime) {
     OnBulletAttackTarget(character);
-    if (float* next = _nextDamageTimes.Find(character)) {
+    if (float* next = ClockOf(_nextDamageTimes, character)) {
       *next = now + interval;
     }
   }
   for (const std::shared_ptr<ICharacter>& character : _toRemoveNext) {
-    _nextDamageTimes.erase(character);
+    StopClock(_nextDamageTimes, character);
   }
   _toRemoveNext.clear();
   if (!_toUpdateNextTime.empty()) {
@@ -372,7 +392,7 @@ void AbstractBullet::StartBound(const std::shared_ptr<ICharacter>& target) {
 
 void AbstractBullet::HandleCurTargetsOtherOperate() {
   if (_allTargetInRange.empty() && _toRemoveAllInRange.empty()) {
-    return;  // As for most shots in flight, which is every bullet every frame.
+    return;
   }
   const Vec3 position = Position();
   const int pullSpeed = BulletAttribute ? BulletAttribute->PullSpeed : 0;

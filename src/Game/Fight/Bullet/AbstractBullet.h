@@ -4,10 +4,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Math.h"
-#include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Ref.h"
 #include "Game/Fight/FightTools.h"
 
@@ -110,8 +110,10 @@ class AbstractBullet : public std::enable_shared_from_this<AbstractBullet> {
   std::vector<std::shared_ptr<ICharacter>> _allTargetInRange;
   std::vector<std::shared_ptr<ICharacter>> _toRemoveAllInRange;
   std::vector<std::shared_ptr<ICharacter>> _toUpdateNextTime;
-  OrderedMap<std::shared_ptr<ICharacter>, float> _nextDamageTimes;
-  OrderedMap<std::shared_ptr<ICharacter>, float> _firstDamageTimes;
+  /// Game times by target, in the order of entry. A shot has one target in reach, or a few: a list beats a map.
+  using Clocks = std::vector<std::pair<std::shared_ptr<ICharacter>, float>>;
+  Clocks _nextDamageTimes;
+  Clocks _firstDamageTimes;
   Ref<LineStrip> _lineRenderer;
   /// Made at the first bounce.
   std::vector<Ref<Collider>> _overlapColliders;

@@ -21,20 +21,6 @@ void CommonBulletLogic::OnBase() {
   }
 }
 
-void CommonBulletLogic::OnEnabled() {
-  LogicOf::OnEnabled();
-  Action update = _view->OnUpdateAction();
-  update += Action{this, &PauseLogic::OnUpdate};
-  _view->SetOnUpdateAction(std::move(update));
-}
-
-void CommonBulletLogic::OnDisabled() {
-  LogicOf::OnDisabled();
-  Action update = _view->OnUpdateAction();
-  update -= Action{this, &PauseLogic::OnUpdate};
-  _view->SetOnUpdateAction(std::move(update));
-}
-
 void CommonBulletLogic::OnContactEnter(Collider& collider, AttackColliderBase& /*proxy*/) {
   if (Pause) {
     return;

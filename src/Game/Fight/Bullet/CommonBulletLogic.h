@@ -16,12 +16,14 @@ class Collider;
 
 /// The bullet model's hands on the scene: it forwards contacts while the battle runs, turns and sizes the body, sets
 /// layers, and plays the in and out animations of the animated kinds.
+///
+/// A bullet has no per-frame work of its own (its projectile moves it, its contacts drive it), so it takes no place in
+/// the frame's update list: hundreds fly at once, and each goes back to its pool on a hit. A kind that draws every
+/// frame binds its update itself.
 class CommonBulletLogic : public LogicOf<CommonBulletBase, PauseLogic> {
  public:
   /// Takes the view's contacts and the body's scale.
   void OnBase() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   /// A bullet is no character.
   std::shared_ptr<ICharacter> GetCharacter() const override { return nullptr; }
 

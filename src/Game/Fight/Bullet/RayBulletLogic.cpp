@@ -13,6 +13,20 @@ void RayBulletLogic::OnBase() {
   LogicOf::OnBase();
 }
 
+void RayBulletLogic::OnEnabled() {
+  LogicOf::OnEnabled();
+  Action update = _view->OnUpdateAction();
+  update += Action{this, &PauseLogic::OnUpdate};
+  _view->SetOnUpdateAction(std::move(update));
+}
+
+void RayBulletLogic::OnDisabled() {
+  LogicOf::OnDisabled();
+  Action update = _view->OnUpdateAction();
+  update -= Action{this, &PauseLogic::OnUpdate};
+  _view->SetOnUpdateAction(std::move(update));
+}
+
 void RayBulletLogic::EndRay() {
   _isStartRay = false;
   if (_view->line) {

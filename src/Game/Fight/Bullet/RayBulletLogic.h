@@ -9,6 +9,9 @@ namespace velmarsk {
 class RayBulletLogic : public LogicOf<RayBulletBase, CommonBulletLogic> {
  public:
   void OnBase() override;
+  /// The beam is drawn every frame while the battle runs.
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   void StartRay() { _isStartRay = true; }
   /// No more points.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Core/Pool/PoolManager.h"
 #include "Engine/Base/Random.h"
@@ -33,7 +34,10 @@ constexpr int kMinionLayer = 1;
 constexpr int kBossLayer = 2;
 
 std::string EffectPath(std::string_view name) {
-  return std::string(kEffectFolder) + std::string(name);
+  std::string path;
+  path.reserve(kEffectFolder.size() + name.size());
+  path.append(kEffectFolder).append(name);
+  return path;
 }
 
 bool IsTentacle(const AbstractWeapon* weapon) {
@@ -303,23 +307,22 @@ Vec3 CommonEnemyLogic::GetHitEffectScale(std::string_view effectName) const {
   }
 }
 
-bool CommonEnemyLogic::IsOwnEffect(const Ref<GameObject>& effect) const {
+bool CommonEnemyLogic::IsOwnEffect(const Ref<GameObject>& effect, const Ref<GameObject>& hitPoint) {
   // An effect that ran its length went back to its pool, switched off, and may since play on another enemy. Its own
   // switch tells, not the hierarchy's: while this view is being pooled every child reads inactive.
-  return effect && effect->IsActiveSelf() && effect->Parent() == GetHitPoint();
+  return effect && effect->IsActiveSelf() && effect->Parent() == hitPoint;
 }
 
-void CommonEnemyLogic::ForgetFinishedEffects() {
-  std::vector<std::string> emptied;
-  for (auto& [path, effects] : _activeEffects) {
-    std::erase_if(effects, [this](const Ref<GameObject>& effect) { return !IsOwnEffect(effect); });
-    if (effects.empty()) {
-      emptied.push_back(path);
-    }
+void CommonEnemyLogic::ForgetFinishedEffects(const Ref<GameObject>& hitPoint) {
+  for (PlayingEffects& playing : _activeEffects) {
+    std::erase_if(playing.effects, [&](const Ref<GameObject>& effect) { return !IsOwnEffect(effect, hitPoint); });
   }
-  for (const std::string& path : emptied) {
-    _activeEffects.erase(path);
-  }
+  std::erase_if(_activeEffects, [](const PlayingEffects& playing) { return playing.effects.empty(); });
+}
+
+CommonEnemyLogic::PlayingEffects* CommonEnemyLogic::PlayingOf(std::string_view path) {
+  const auto found = std::ranges::find(_activeEffects, path, &PlayingEffects::path);
+  return found == _activeEffects.end() ? nullptr : &*found;
 }
 
 void CommonEnemyLogic::ShowHitEffect(const AbstractBullet& bullet) {
@@ -327,51 +330,57 @@ void CommonEnemyLogic::ShowHitEffect(const AbstractBullet& bullet) {
   if (!attr || attr->AnimationHitEffect.empty()) {
     return;
   }
-  ForgetFinishedEffects();
-  const std::string path = EffectPath(attr->AnimationHitEffect);
   const Ref<GameObject> hitPoint = GetHitPoint();
+  ForgetFinishedEffects(hitPoint);
   EffectOptions options{.AniResType = attr->HitAssetType,
-                        .Path = path,
+                        .Path = EffectPath(attr->AnimationHitEffect),
                         .Position = hitPoint ? hitPoint->Position() : _view->Position(),
                         .Parent = hitPoint,
                         .Scale = GetHitEffectScale(attr->AnimationHitEffect)};
   if (IsTentacle(bullet.OwnerWeapon.get())) {
-    if (_activeEffects.contains(path)) {
+    if (PlayingOf(options.Path)) {
       return;
     }
     options.MaxDuration = -1;
   }
   if (const Ref<GameObject> effect = EffectManager::Instance().PlayEffect(options)) {
-    _activeEffects[path].push_back(effect);
+    if (PlayingEffects* playing = PlayingOf(options.Path)) {
+      playing->effects.push_back(effect);
+    } else {
+      _activeEffects.push_back({std::move(options.Path), {effect}});
+    }
   }
 }
 
-void CommonEnemyLogic::ReturnEffects(const std::string& path, const std::vector<Ref<GameObject>>& effects) const {
-  for (const Ref<GameObject>& effect : effects) {
-    if (!IsOwnEffect(effect)) {
+void CommonEnemyLogic::ReturnEffects(const PlayingEffects& playing, const Ref<GameObject>& hitPoint) {
+  for (const Ref<GameObject>& effect : playing.effects) {
+    if (!IsOwnEffect(effect, hitPoint)) {
       continue;
     }
     EffectManager::ResetParticle(effect);
     EffectManager::ResetAnimation(effect);
-    PoolManager::Instance().Push(path, effect);
+    PoolManager::Instance().Push(playing.path, effect);
   }
 }
 
 void CommonEnemyLogic::StopHitEffect(bool stopAll, const std::shared_ptr<AbstractWeapon>& weapon) {
+  const Ref<GameObject> hitPoint = GetHitPoint();
   if (stopAll) {
-    for (const auto& [path, effects] : _activeEffects) {
-      ReturnEffects(path, effects);
+    // Taken out first: pooling an effect may set off hooks that play or stop effects here.
+    const std::vector<PlayingEffects> stopped = std::exchange(_activeEffects, {});
+    for (const PlayingEffects& playing : stopped) {
+      ReturnEffects(playing, hitPoint);
     }
-    _activeEffects.clear();
     return;
   }
   if (!IsTentacle(weapon.get())) {
     return;
   }
   const std::string path = EffectPath(weapon->GetWeaponAttr()->BulletHitEffect);
-  if (const auto* effects = _activeEffects.Find(path)) {
-    ReturnEffects(path, *effects);
-    _activeEffects.erase(path);
+  if (PlayingEffects* playing = PlayingOf(path)) {
+    const PlayingEffects stopped = std::move(*playing);
+    std::erase_if(_activeEffects, [&](const PlayingEffects& entry) { return &entry == playing; });
+    ReturnEffects(stopped, hitPoint);
   }
 }
 

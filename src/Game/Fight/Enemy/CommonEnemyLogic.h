@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Core/View/ComponentLogic.h"
-#include "Engine/Base/OrderedMap.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Fight/Enemy/CommonEnemyBase.h"
 #include "Game/Fight/Logic/PauseLogic.h"
@@ -123,14 +122,23 @@ class CommonEnemyLogic : public LogicOf<CommonEnemyBase, PauseLogic> {
   Ref<GameObject> Target;
   Vec3 ownVelocity{0};
   Vec3 combinedVelocity{0};
-  /// By effect path, those playing on this enemy.
-  OrderedMap<std::string, std::vector<Ref<GameObject>>> _activeEffects;
+  /// The hit effects of one template that play on this enemy.
+  struct PlayingEffects {
+    std::string path;
+    std::vector<Ref<GameObject>> effects;
+  };
+  /// In the order in which their paths began to play here, none empty. An enemy only ever shows the few hit effects
+  /// of the weapons that hit it, so a list serves better than a map.
+  std::vector<PlayingEffects> _activeEffects;
 
  private:
-  /// Still playing here: an effect that ran its length went back to its pool, and may play on another enemy since.
-  bool IsOwnEffect(const Ref<GameObject>& effect) const;
-  void ForgetFinishedEffects();
-  void ReturnEffects(const std::string& path, const std::vector<Ref<GameObject>>& effects) const;
+  /// Still playing on `hitPoint`: an effect that ran its length went back to its pool, and may play on another enemy
+  /// since.
+  static bool IsOwnEffect(const Ref<GameObject>& effect, const Ref<GameObject>& hitPoint);
+  void ForgetFinishedEffects(const Ref<GameObject>& hitPoint);
+  /// Null when none of that path plays here.
+  PlayingEffects* PlayingOf(std::string_view path);
+  static void ReturnEffects(const PlayingEffects& playing, const Ref<GameObject>& hitPoint);
 };
 
 }  // namespace velmarsk

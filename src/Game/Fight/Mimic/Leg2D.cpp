@@ -11,10 +11,32 @@
 namespace velmarsk {
 namespace {
 
-constexpr float kDrawnZ = -2;
 constexpr float kPlanted = 0.9f;
 constexpr float kReported = 0.5f;
 constexpr float kGone = 0.05f;
+
+/// Curve samples worked out side by side, one coordinate of four samples in one vector. Each lane takes the very
+/// operations, in the very order, of De Casteljau's construction at its own parameter, so that a sample comes out to
+/// the bit as if it were worked out alone.
+constexpr int kLanes = 4;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Handles = std::array<Lanes, Leg2D::_handlesCount>;
+
+Lanes Broadcast(float value) {
+  return Lanes{value, value, value, value};
+}
+
+/// The point at `t` of the curve whose handles are `points`, which it uses up.
+Lanes DeCasteljau(Handles& points, Lanes t) {
+#pragma GCC unroll 8
+  for (int level = Leg2D::_handlesCount - 1; level > 0; --level) {
+#pragma GCC unroll 8
+    for (int i = 0; i < level; ++i) {
+      points[i] = points[i] + (points[i + 1] - points[i]) * t;
+    }
+  }
+  return points[0];
+}
 
 Vec2 Rotated(Vec2 vector, float degrees) {
   const float c = std::cos(degrees * kDegreesToRadians);
@@ -35,10 +57,6 @@ void Leg2D::Initialize(Vec3 footPosition, int resolution, float maxDistance, flo
   _maxLegDistance = maxDistance;
   _growCoef = growCoef;
   _mimicRoleLogic = legs;
-  // The samples of a whole leg, and the one at its progress besides.
-  if (_preAllocatedSegmentPos.size() < static_cast<size_t>(_legResolution) + 1) {
-    _preAllocatedSegmentPos.resize(static_cast<size_t>(_legResolution) + 1);
-  }
 
   Random& random = Random::Cosmetic();
   const MimicLegBase& view = *_view;
@@ -96,19 +114,28 @@ void Leg2D::SetHandles() {
   _vector2S[5] += Vec3(_handleOffsets[4] * 0.25f, 0);
 }
 
-Vec3 Leg2D::CurvePoint(float t) const {
-  t = std::clamp(t, 0.0f, 1.0f);
-  // In the plane: every handle lies at the drawn depth, and the line takes x and y alone.
-  std::array<Vec2, _handlesCount> handles;
+void Leg2D::SampleCurve(int count, std::vector<Vec2>& points) const {
+  points.resize(count);
+  Handles x;
+  Handles y;
   for (int i = 0; i < _handlesCount; ++i) {
-    handles[i] = Vec2(_vector2S[i]);
+    x[i] = Broadcast(_vector2S[i].x);
+    y[i] = Broadcast(_vector2S[i].y);
   }
-  for (int level = _handlesCount - 1; level > 0; --level) {
-    for (int i = 0; i < level; ++i) {
-      handles[i] = Lerp(handles[i], handles[i + 1], t);
+  const float resolution = static_cast<float>(_legResolution);
+  for (int first = 0; first < count; first += kLanes) {
+    Lanes t;
+    for (int lane = 0; lane < kLanes; ++lane) {
+      t[lane] = std::clamp(static_cast<float>(first + lane) / resolution, 0.0f, 1.0f);
+    }
+    Handles workX = x;
+    Handles workY = y;
+    const Lanes sampleX = DeCasteljau(workX, t);
+    const Lanes sampleY = DeCasteljau(workY, t);
+    for (int lane = 0; lane < kLanes && first + lane < count; ++lane) {
+      points[first + lane] = Vec2(sampleX[lane], sampleY[lane]);
     }
   }
-  return Vec3(handles[0], kDrawnZ);
 }
 
 void Leg2D::OnFrame() {
@@ -152,18 +179,11 @@ void Leg2D::OnFrame() {
   }
 
   SetHandles();
+  // The line shows the samples up to the leg's progress, and no point at the progress itself.
   const int count =
       std::clamp(static_cast<int>(std::floor(_progression * static_cast<float>(_legResolution))), 0, _legResolution);
-  for (int i = 0; i < count; ++i) {
-    _preAllocatedSegmentPos[i] = CurvePoint(static_cast<float>(i) / static_cast<float>(_legResolution));
-  }
-  _preAllocatedSegmentPos[count] = CurvePoint(_progression);
   if (_view->legLine) {
-    std::vector<Vec2>& points = _view->legLine->points;
-    points.resize(count);
-    for (int i = 0; i < count; ++i) {
-      points[i] = Vec2(_preAllocatedSegmentPos[i]);
-    }
+    SampleCurve(count, _view->legLine->points);
   }
 }
 

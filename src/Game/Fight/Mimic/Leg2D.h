@@ -12,7 +12,7 @@ class MimicRoleLogic;
 
 /// One drawn leg: it grows from the body to its foot, wobbles while it stays, and retracts when the foot is left too
 /// far behind or its lifetime is over. It is drawn as a line along an eight-point Bezier curve, every frame, paused or
-/// not; its arrays are allocated once.
+/// not; its line's points are reused from frame to frame.
 class Leg2D : public LogicOf<MimicLegBase> {
  public:
   static constexpr int _handlesCount = 8;
@@ -29,10 +29,10 @@ class Leg2D : public LogicOf<MimicLegBase> {
  private:
   void OnFrame();
   void SetHandles();
-  /// De Casteljau over the handles, at z -2.
-  Vec3 CurvePoint(float t) const;
+  /// The first `count` samples of the curve, at i / _legResolution, in the plane: every handle lies at the drawn
+  /// depth, and the line takes x and y alone.
+  void SampleCurve(int count, std::vector<Vec2>& points) const;
 
-  std::vector<Vec3> _preAllocatedSegmentPos;
   Vec3 _footPosition{0};
   float _growCoef = 0;
   /// 1 grows, 0 retracts.

@@ -33,11 +33,13 @@ void WeaponSystem::OnUpdate() {
       weapon->UpdateWeaponLifeTime();
     }
   }
+  // Nothing takes a projectile out of the list before the pass is over, so the list keeps each alive through its step
+  // even when the step appends and the list moves.
   for (size_t i = projectileCount; i-- > 0;) {
     if (i >= _projectiles.size()) {
       continue;
     }
-    if (const std::shared_ptr<AbstractProjectile> projectile = _projectiles[i]) {
+    if (AbstractProjectile* projectile = _projectiles[i].get()) {
       projectile->OnUpdate();
     }
   }

@@ -10,6 +10,7 @@
 #include "Game/Fight/Bullet/RayBullet.h"
 #include "Game/Fight/Bullet/RayBulletLogic.h"
 #include "Support/GameTest.h"
+#include "Support/StandInActors.h"
 
 namespace velmarsk {
 namespace {
@@ -60,6 +61,33 @@ TEST_F(BulletRecycleTest, BeamClearsAndHidesItsLineAndForgetsItsTarget) {
   EXPECT_TRUE(line->points.empty());
   EXPECT_FALSE(line->Object().IsActiveSelf());
   EXPECT_FALSE(bullet->FireEndTarget);
+}
+
+TEST_F(BulletRecycleTest, BeamFollowsItsTargetEveryFrameUntilRecycled) {
+  const Ref<GameObject> obj = Spawn(R"(<RayBulletBase line="Line">
+  <Object name="bulletBody"/>
+  <LineStrip name="Line" worldSpace="true"/>
+</RayBulletBase>)");
+  const auto target = std::make_shared<StillEnemy>();
+  target->SetGameObject(Spawn(R"(<Object pos="6 0"/>)"));
+  const auto bullet = std::make_shared<RayBullet>();
+  bullet->ObjName = kPool;
+  bullet->SetGameObject(obj);
+  const Ref<LineStrip> line = obj->Find("Line")->GetComponent<LineStrip>();
+
+  bullet->StartRayShoot(target);
+  RunFrames(1);
+  ASSERT_EQ(line->points.size(), 3u);  // a point about every two units
+  EXPECT_THAT(line->points.back(), IsAt(6, 0));
+
+  target->GetGameObject()->SetPosition(Vec3(10, 0, 0));
+  RunFrames(1);
+  ASSERT_EQ(line->points.size(), 5u);
+  EXPECT_THAT(line->points.back(), IsAt(10, 0));
+
+  bullet->Recycle();
+  RunFrames(1);
+  EXPECT_TRUE(line->points.empty());
 }
 
 }  // namespace
