@@ -27,25 +27,41 @@ To* RememberedCast(From* object) {
     std::ptrdiff_t to = 0;
     bool found = false;
   };
-  constexpr size_t kSlots = 64;
-  // Per thread, so that the pool's workers may look too. A slot that two types share is simply worked out again.
-  thread_local std::array<Answer, kSlots> answers{};
+  // Sets of a few slots, so that the handful of types that one loop meets do not push each other out. Per thread, so
+  // that the pool's workers may look too. A type that finds its set full takes the place of the set's oldest.
+  constexpr size_t kSets = 16;
+  constexpr size_t kWays = 4;
+  struct Set {
+    std::array<Answer, kWays> ways{};
+    size_t oldest = 0;
+  };
+  thread_local std::array<Set, kSets> sets{};
 
   const auto* start = static_cast<const char*>(dynamic_cast<const void*>(object));
   const auto* at = reinterpret_cast<const char*>(object);
   const std::type_info* type = &typeid(*object);
   const auto mixed = (reinterpret_cast<uintptr_t>(type) >> 3) ^ static_cast<uintptr_t>(at - start);
-  Answer& answer = answers[(mixed * 0x9E3779B97F4A7C15ULL) >> (64 - std::countr_zero(kSlots))];
-  if (answer.type != type || answer.from != at - start) {
-    To* cast = dynamic_cast<To*>(object);
-    answer = {type, at - start, cast ? reinterpret_cast<const char*>(cast) - start : 0, cast != nullptr};
+  Set& set = sets[(mixed * 0x9E3779B97F4A7C15ULL) >> (64 - std::countr_zero(kSets))];
+  const Answer* answer = nullptr;
+  for (const Answer& way : set.ways) {
+    if (way.type == type && way.from == at - start) {
+      answer = &way;
+      break;
+    }
   }
-  if (!answer.found) {
+  if (!answer) {
+    To* cast = dynamic_cast<To*>(object);
+    Answer& taken = set.ways[set.oldest];
+    set.oldest = (set.oldest + 1) % kWays;
+    taken = {type, at - start, cast ? reinterpret_cast<const char*>(cast) - start : 0, cast != nullptr};
+    answer = &taken;
+  }
+  if (!answer->found) {
     return nullptr;
   }
   // The cast's own result for the first object of this type, moved to this one.
   return const_cast<To*>(
-      reinterpret_cast<const To*>(start + answer.to));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+      reinterpret_cast<const To*>(start + answer->to));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 }  // namespace velmarsk

@@ -113,8 +113,11 @@ void ContactBook::Update(const std::vector<Contact>& found) {
   for (const Key& key : ended) {
     End(key);
   }
+  // Asked again, as the listeners of what ended may have stepped the world themselves.
   for (const auto& [key, contact] : begun) {
-    Begin(key, *contact);
+    if (!_contacts.contains(key)) {
+      Begin(key, *contact);
+    }
   }
   _current = std::move(current);
   _ended = std::move(ended);
