@@ -51,7 +51,7 @@ TEST(IndexedActionTest, ACallWalksTheListAsItStoodWhenItBegan) {
   EXPECT_EQ(heard, "1a 2a ");
   heard.clear();
   list();
-  EXPECT_EQ(heard, "1a 1b 1b ");
+  EXPECT_EQ(heard, "1a 1b ");
 }
 
 TEST(IndexedActionTest, OwnersThatDieAreSkippedAndShedWithoutLeaving) {
