@@ -9,7 +9,7 @@ namespace {
 
 /// Gone for a reason of its own, leaving aside its sequence.
 bool IsGoneItself(const Timeline& timeline) {
-  return !timeline.IsAlive() || !std::ranges::all_of(timeline.owners, &Lifetime::IsAlive);
+  return !timeline.IsAlive() || std::ranges::any_of(timeline.owners, [](Lifetime owner) { return !owner.IsAlive(); });
 }
 
 }  // namespace
