@@ -1,6 +1,7 @@
 #include "Core/Timer/TimerTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmarsk {
 namespace {
