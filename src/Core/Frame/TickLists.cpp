@@ -20,7 +20,7 @@ void TickLists::ScheduleActionForNextFrame(Action action) {
   Routines::Start(kForever, RunAfterFixedStep(std::move(action)));
 }
 
-void TickLists::AddOnce(Action& list, const Action& action) {
+void TickLists::AddOnce(IndexedAction& list, const Action& action) {
   if (!list.Contains(action)) {
     list += action;
   }

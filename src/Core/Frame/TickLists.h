@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Action.h"
+#include "Engine/Base/IndexedAction.h"
 #include "Engine/Base/Registry.h"
 
 namespace velmarsk {
@@ -32,19 +33,20 @@ class TickLists {
 
  protected:
   /// Kept apart from the driver's object, so that views can still leave them while the application quits.
+  /// Hundreds of objects join and leave these every frame, as shots are fired and recycled.
   struct State {
-    Action updateAction;
-    Action fixedUpdateAction;
-    Action lateUpdateAction;
-    Action onUpdate100msAction;
-    Action onUpdate1000msAction;
+    IndexedAction updateAction;
+    IndexedAction fixedUpdateAction;
+    IndexedAction lateUpdateAction;
+    IndexedAction onUpdate100msAction;
+    IndexedAction onUpdate1000msAction;
   };
 
   ~TickLists() = default;
   static State& Lists() { return Registry::Get<State>(); }
 
  private:
-  static void AddOnce(Action& list, const Action& action);
+  static void AddOnce(IndexedAction& list, const Action& action);
 };
 
 }  // namespace velmarsk

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "Engine/Base/Action.h"
 
@@ -26,16 +27,28 @@ class TimerTable {
   int Add(float delay, Action func, int times);
   /// Null when there is no such timer.
   std::shared_ptr<TimerComponent> Find(int tag) const;
-  void Remove(int tag) { _timers.erase(tag); }
-  void Clear() { _timers.clear(); }
-  bool Empty() const { return _timers.empty(); }
+  void Remove(int tag);
+  void Clear();
+  bool Empty() const { return _timers.size() == _holes; }
 
   /// Fires each timer that is due, once at most and in the order of the tags. An action that throws is logged and costs
   /// the others nothing. A timer that is removed meanwhile still fires in this pass.
   void Advance(float seconds);
 
  private:
-  std::map<int, std::shared_ptr<TimerComponent>> _timers;
+  struct Slot {
+    int tag;
+    /// Null once removed.
+    std::shared_ptr<TimerComponent> timer;
+  };
+
+  /// Removes the timers of the pass that has just run which have fired their last or lost their owner.
+  void RemoveSpent(int lastTag, std::span<const int> expired);
+
+  /// In the order of the tags, which is that of Add. A removed timer leaves a hole, which Advance sweeps out once half
+  /// the slots are holes, so that removing costs no more than finding.
+  std::vector<Slot> _timers;
+  size_t _holes = 0;
   int _tagCount = 1000;
 };
 

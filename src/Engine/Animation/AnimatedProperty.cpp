@@ -23,13 +23,19 @@ void AnimatedProperty::Pose(Value keyed) {
   if (!_holder.IsAlive()) {
     return;
   }
-  if (const Value current = Read(); current != _posed) {
+  const Value current = Read();
+  if (current != _posed) {
     _rest = current;
   }
   if (_kind == Kind::Position || _kind == Kind::Rotation) {
     keyed += _rest;
   } else if (_kind == Kind::Scale) {
     keyed *= _rest;
+  }
+  // Most clips hold most of their properties still for a while: writing what is there would change nothing.
+  if (keyed == current) {
+    _posed = current;
+    return;
   }
   Write(keyed);
   if (_holder.IsAlive()) {  // Switching an object on or off runs hooks, which may destroy it.

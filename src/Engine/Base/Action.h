@@ -88,6 +88,9 @@ class ActionOf {
   }
 
  private:
+  template <class... Of>
+  friend class IndexedActionOf;
+
   /// The bytes of a pointer to a method, a function or a closure.
   using Key = std::array<uintptr_t, 2>;
 
@@ -95,6 +98,7 @@ class ActionOf {
     Lifetime owner;
     void* target;
     Key key;
+    /// Reads the entry only before it hands over to the callback, so the callback may move the entry.
     void (*call)(const Entry&, Args...);
     std::shared_ptr<void> closure = nullptr;
 

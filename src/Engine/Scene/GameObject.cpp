@@ -102,7 +102,10 @@ void GameObject::RefreshActivity() {
     return;
   }
   // Every flag is settled before the first hook runs, so hooks see a consistent tree and are free to change it.
+  // Room for a shot or an effect with its few children, which come and go by the dozen each frame of a battle.
+  constexpr size_t kUsualComponents = 16;
   std::vector<Component*> affected;
+  affected.reserve(kUsualComponents);
   SpreadActivity(active, affected);
   std::ranges::for_each(affected, &Component::CatchUp);
 }

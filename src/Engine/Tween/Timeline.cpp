@@ -1,8 +1,18 @@
 #include "Engine/Tween/Timeline.h"
 
+#include <algorithm>
+
 #include "Engine/Tween/TweenRunner.h"
 
 namespace velmarsk {
+namespace {
+
+/// Gone for a reason of its own, leaving aside its sequence.
+bool IsGoneItself(const Timeline& timeline) {
+  return !timeline.IsAlive() || std::ranges::any_of(timeline.owners, [](Lifetime owner) { return !owner.IsAlive(); });
+}
+
+}  // namespace
 
 Timeline::Timeline(Lifetime owner, float seconds, Tween::Starter starter)
     : owners{owner}, _starter(std::move(starter)), _duration(std::max(0.0f, seconds)) {}
@@ -64,7 +74,7 @@ void Timeline::Advance(float seconds) {
 }
 
 bool Timeline::IsGone() const {
-  return !IsAlive() || !std::ranges::all_of(owners, &Lifetime::IsAlive) || (_sequence && _sequence->IsGone());
+  return IsGoneItself(*this) || (_sequence && _sequence->IsGone());
 }
 
 bool Timeline::IsPlaying() const {
@@ -96,7 +106,7 @@ void Timeline::Seek(double time) {
   if (IsUndisturbed(rewinds)) {
     Show(ShareAt(time, pass));
   }
-  if (IsUndisturbed(rewinds) && atEnd && !std::exchange(_complete, true)) {
+  if (atEnd && IsUndisturbed(rewinds) && !std::exchange(_complete, true)) {
     onComplete.CallGuarded("tween");
   }
 }
@@ -137,7 +147,8 @@ void Timeline::SeekParts(double position) {
   const int rewinds = _rewinds;
   for (size_t i = 0; i < _parts.size() && IsUndisturbed(rewinds); ++i) {
     const Part& part = _parts[backward ? _parts.size() - 1 - i : i];
-    if (!part.timeline || part.timeline->IsGone()) {
+    // This sequence has just been found undisturbed, so only the part's own state is left to ask about.
+    if (!part.timeline || IsGoneItself(*part.timeline)) {
       continue;
     }
     // An ease that swings past the end takes the parts that end there along.
