@@ -115,9 +115,13 @@ void Animator::Begin(const State& state, float progress) {
 void Animator::Pose() {
   // Switching an object on or off runs hooks, which may stop this animator or change its state.
   const State* const state = _state;
+  if (_cursorsState != state) {
+    _cursorsState = state;
+    _cursors.assign(state->tracks.size(), {});
+  }
   for (size_t i = 0; _playing && _state == state && i < state->tracks.size(); ++i) {
     const auto& [channel, curve] = state->tracks[i];
-    _properties[channel].Pose(curve.At(_time));
+    _properties[channel].Pose(curve.At(_time, _cursors[i]));
   }
 }
 

@@ -65,6 +65,9 @@ class Animator : public Component {
   AssetPtr<AnimationSet> _animation;
   /// One for each channel of the set.
   std::vector<AnimatedProperty> _properties;
+  /// One for each track of the state that they were last read for.
+  std::vector<Curve<AnimatedProperty::Value>::Cursor> _cursors;
+  const State* _cursorsState = nullptr;
   /// Null stands for the default state.
   const State* _state = nullptr;
   float _startProgress = 0;
