@@ -41,7 +41,9 @@ void Animator::Update() {
   }
   _time += step;
   Pose();
-  RaiseDueEvents();
+  if (_playing && _nextEvent < _state->events.size()) {
+    RaiseDueEvents();
+  }
   if (!_playing || _time < _state->length || _nextEvent < _state->events.size()) {
     return;
   }
