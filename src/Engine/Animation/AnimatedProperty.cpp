@@ -38,7 +38,12 @@ void AnimatedProperty::Pose(Value keyed) {
     return;
   }
   Write(keyed);
-  if (_holder.IsAlive()) {  // Switching an object on or off runs hooks, which may destroy it.
+  if (_kind == Kind::Scale) {
+    // The transform keeps a scale or a rotation as it is given and runs nothing, so it would read back as written.
+    _posed = Value(keyed.x, keyed.y, 0, 0);
+  } else if (_kind == Kind::Rotation) {
+    _posed = Value(keyed.x);
+  } else if (_holder.IsAlive()) {  // Switching an object on or off runs hooks, which may destroy it.
     _posed = Read();
   }
 }
