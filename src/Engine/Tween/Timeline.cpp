@@ -85,13 +85,12 @@ double Timeline::Length() const {
   return passes == Tween::kEndless ? std::numeric_limits<double>::infinity() : delay + _duration * passes;
 }
 
-void Timeline::Seek(double time) {
+bool Timeline::Seek(double time) {
   if (time < delay) {
-    Rewind();
-    return;
+    return Rewind();
   }
   if (std::exchange(_shownTime, time) == time) {
-    return;
+    return false;
   }
 
   const int rewinds = _rewinds;
@@ -109,6 +108,7 @@ void Timeline::Seek(double time) {
   if (atEnd && IsUndisturbed(rewinds) && !std::exchange(_complete, true)) {
     onComplete.CallGuarded("tween");
   }
+  return true;
 }
 
 float Timeline::ShareAt(double time, int pass) const {
@@ -145,7 +145,8 @@ void Timeline::SeekParts(double position) {
   // Where parts share a value, the one that was passed last must write last.
   const bool backward = position < std::exchange(_partsPosition, position);
   const int rewinds = _rewinds;
-  for (size_t i = 0; i < _parts.size() && IsUndisturbed(rewinds); ++i) {
+  bool undisturbed = IsUndisturbed(rewinds);
+  for (size_t i = 0; i < _parts.size() && undisturbed; ++i) {
     const Part& part = _parts[backward ? _parts.size() - 1 - i : i];
     // This sequence has just been found undisturbed, so only the part's own state is left to ask about.
     if (!part.timeline || IsGoneItself(*part.timeline)) {
@@ -153,13 +154,17 @@ void Timeline::SeekParts(double position) {
     }
     // An ease that swings past the end takes the parts that end there along.
     const double overshoot = part.end == _duration ? position - part.end : 0;
-    part.timeline->Seek(position < part.end ? position - part.start : part.timeline->Length() + overshoot);
+    // Most parts stand before their start or after their end, where a seek finds them and runs nothing that could
+    // disturb this sequence.
+    if (part.timeline->Seek(position < part.end ? position - part.start : part.timeline->Length() + overshoot)) {
+      undisturbed = IsUndisturbed(rewinds);
+    }
   }
 }
 
-void Timeline::Rewind() {
+bool Timeline::Rewind() {
   if (std::exchange(_shownTime, kNotBegun) == kNotBegun) {
-    return;
+    return false;
   }
   ++_rewinds;
   _pass = 0;
@@ -168,6 +173,7 @@ void Timeline::Rewind() {
     Write(0);
   }
   RewindParts();
+  return true;
 }
 
 void Timeline::RewindParts() {

@@ -57,12 +57,13 @@ class Timeline : public Tracked {
   /// Whether nothing has killed or rewound this timeline since `_rewinds` had that value.
   bool IsUndisturbed(int rewinds) const { return _rewinds == rewinds && !IsGone(); }
 
-  void Seek(double time);
+  /// Both return false when the timeline already stood where they would put it, and so ran nothing.
+  bool Seek(double time);
   float ShareAt(double time, int pass) const;
   void Show(float share);
   void Write(float share);
   void SeekParts(double position);
-  void Rewind();
+  bool Rewind();
   void RewindParts();
 
   Tween::Starter _starter;
