@@ -7,6 +7,9 @@
 namespace velmarsk {
 namespace {
 
+/// Emptied lists of the components that a change of activity reached, for the next change to fill.
+constinit std::vector<std::vector<Component*>> spareActivityLists;
+
 template <class T>
 auto FindOwner(const std::vector<std::unique_ptr<T>>& owners, const T* owned) {
   // From the back: what was added last tends to go first.
@@ -102,12 +105,20 @@ void GameObject::RefreshActivity() {
     return;
   }
   // Every flag is settled before the first hook runs, so hooks see a consistent tree and are free to change it.
-  // Room for a shot or an effect with its few children, which come and go by the dozen each frame of a battle.
+  // Shots and effects come and go by the dozen each frame of a battle, so the lists are kept from one change to the
+  // next; a hook that changes another object's activity takes a list of its own.
   constexpr size_t kUsualComponents = 16;
   std::vector<Component*> affected;
-  affected.reserve(kUsualComponents);
+  if (spareActivityLists.empty()) {
+    affected.reserve(kUsualComponents);
+  } else {
+    affected = std::move(spareActivityLists.back());
+    spareActivityLists.pop_back();
+  }
   SpreadActivity(active, affected);
   std::ranges::for_each(affected, &Component::CatchUp);
+  affected.clear();
+  spareActivityLists.push_back(std::move(affected));
 }
 
 void GameObject::SpreadActivity(bool active, std::vector<Component*>& affected) {
