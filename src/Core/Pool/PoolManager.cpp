@@ -9,7 +9,9 @@ Ref<GameObject> PoolManager::Get(std::string_view name) {
   while (pool != _poolDic.end() && !pool->second.empty()) {
     const Ref<GameObject> obj = pool->second.back();
     pool->second.pop_back();
-    _resting.erase(obj);
+    if (auto node = _resting.extract(obj)) {
+      _spareNodes.push_back(std::move(node));
+    }
     if (obj) {  // A car run leaves its scene without clearing the pools.
       obj->SetActive(true);
       return obj;
@@ -20,7 +22,7 @@ Ref<GameObject> PoolManager::Get(std::string_view name) {
 
 void PoolManager::Push(std::string_view name, Ref<GameObject> obj) {
   constexpr size_t kLargestPool = 10000;
-  if (!obj || !_resting.insert(obj).second) {
+  if (!obj || !Rest(obj)) {
     return;
   }
   auto pool = _poolDic.find(name);
@@ -36,6 +38,20 @@ void PoolManager::Push(std::string_view name, Ref<GameObject> obj) {
 void PoolManager::Clear() {
   _poolDic.clear();
   _resting.clear();
+  _spareNodes.clear();
+}
+
+bool PoolManager::Rest(const Ref<GameObject>& obj) {
+  if (_spareNodes.empty()) {
+    return _resting.insert(obj).second;
+  }
+  _spareNodes.back().value() = obj;
+  auto [place, inserted, node] = _resting.insert(std::move(_spareNodes.back()));
+  _spareNodes.pop_back();
+  if (node) {
+    _spareNodes.push_back(std::move(node));
+  }
+  return inserted;
 }
 
 }  // namespace velmarsk

@@ -25,8 +25,13 @@ class PoolManager : public Singleton<PoolManager> {
   void Clear();
 
  private:
+  /// Whether the object was not resting already.
+  bool Rest(const Ref<GameObject>& obj);
+
   std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> _poolDic;
   std::unordered_set<Ref<GameObject>> _resting;
+  /// Taken out of `_resting` by Get for Push to fill again, since objects go in and out of their pools all the time.
+  std::vector<std::unordered_set<Ref<GameObject>>::node_type> _spareNodes;
 };
 
 }  // namespace velmarsk
