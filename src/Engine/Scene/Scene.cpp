@@ -125,11 +125,13 @@ void Scene::RunTick(Component::Tick tick, void (Component::*hook)()) {
       component->RunHook([&] { (component->*hook)(); });
     }
   }
-  std::erase_if(list, [tick](Ref<Component> component) {
-    if (component) {
-      component->_listedForTick[tick] = component->_running && component->_wantsTick[tick];
+  std::erase_if(list, [tick](const Ref<Component>& listed) {
+    Component* component = listed.Get();
+    if (!component) {
+      return true;
     }
-    return !component || !component->_listedForTick[tick];
+    component->_listedForTick[tick] = component->_running && component->_wantsTick[tick];
+    return !component->_listedForTick[tick];
   });
 }
 
