@@ -91,7 +91,9 @@ void EffectManager::RecycleParticle(std::string_view path, Ref<GameObject> effec
 }
 
 void EffectManager::RecycleAnimation(std::string_view path, Ref<GameObject> effect) {
-  Recycle(path, effect, ResetAnimation);
+  // The pool switches the effect off, which puts what its animator drives back at rest and forgets the state, and the
+  // next play switches it on, which starts the first state from its beginning: a rewind here would only be undone.
+  Recycle(path, effect, [](Ref<GameObject> /*effect*/) {});
 }
 
 void EffectManager::ResetParticle(Ref<GameObject> effect) {

@@ -207,6 +207,10 @@ void AbstractBullet::ContactBegin(Collider& collider) {
 }
 
 void AbstractBullet::ContactEnd(Collider& collider) {
+  // Switched off in its pool, the object ends the contacts of a bullet that has ended: nothing reads its lists again.
+  if (!GameObj) {
+    return;
+  }
   ExitDmgRange(FightTools::GetCharacterWithCollider(Ref<Collider>(collider)));
 }
 

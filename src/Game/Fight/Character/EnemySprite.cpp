@@ -53,6 +53,11 @@ void EnemySprite::DoHurtAnimation(const std::shared_ptr<AbstractWeapon>& /*weapo
   }
   _enemySpriteLogic->HurtAnimationTween();
   _enemySpriteLogic->EnableKeyword(kBeAttacked, true);
+  // A horde under fire is hit every few frames: the flash that is still on waits its whole length again, and keeps its
+  // timer rather than trading it for a new one.
+  if (_beAttackTimerId > 0 && FightTimerManager::Restart(_beAttackTimerId)) {
+    return;
+  }
   if (_beAttackTimerId > 0) {
     FightTimerManager::ClearTimer(_beAttackTimerId);
   }

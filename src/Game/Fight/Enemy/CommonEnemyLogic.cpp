@@ -314,8 +314,20 @@ bool CommonEnemyLogic::IsOwnEffect(const Ref<GameObject>& effect, const Ref<Game
 }
 
 void CommonEnemyLogic::ForgetFinishedEffects(const Ref<GameObject>& hitPoint) {
-  for (PlayingEffects& playing : _activeEffects) {
-    std::erase_if(playing.effects, [&](const Ref<GameObject>& effect) { return !IsOwnEffect(effect, hitPoint); });
+  // Every hit comes here, and an enemy in the line of fire shows a score of effects: with the hit point there, the
+  // test is two reads and a comparison of pointers.
+  if (const GameObject* hit = hitPoint.Get()) {
+    const auto isFinished = [hit](const Ref<GameObject>& effect) {
+      const GameObject* object = effect.Get();
+      return !object || !object->IsActiveSelf() || object->Parent().Get() != hit;
+    };
+    for (PlayingEffects& playing : _activeEffects) {
+      std::erase_if(playing.effects, isFinished);
+    }
+  } else {
+    for (PlayingEffects& playing : _activeEffects) {
+      std::erase_if(playing.effects, [&](const Ref<GameObject>& effect) { return !IsOwnEffect(effect, hitPoint); });
+    }
   }
   std::erase_if(_activeEffects, [](const PlayingEffects& playing) { return playing.effects.empty(); });
 }

@@ -92,8 +92,9 @@ void BulletProjectile::OnUpdate() {
     return;
   }
   _bullet->OnUpdate();
-  UpdatePosition();
-  CheckProjectileDeadTime();
+  const float delta = Time::Delta();
+  UpdatePosition(delta);
+  CheckProjectileDeadTime(delta);
 }
 
 void BulletProjectile::StartRayShoot(const std::shared_ptr<ICharacter>& target) {
@@ -147,22 +148,22 @@ void BulletProjectile::ChangeBulletDirection(Vec3 direction) {
   }
 }
 
-void BulletProjectile::UpdatePosition() {
+void BulletProjectile::UpdatePosition(float delta) {
   if (!_startFlight || !_bullet || !FlightPath || Time::Frame() == _launchFrame) {
     return;
   }
-  nextPosition = FlightPath->GetNextPosition(_bullet->Position(), Time::Delta());
+  nextPosition = FlightPath->GetNextPosition(_bullet->Position(), delta);
   // The path may have ended the projectile on the way home.
   if (!IsWillBeRemove && _bullet) {
     _bullet->SetPosition(nextPosition);
   }
 }
 
-void BulletProjectile::CheckProjectileDeadTime() {
+void BulletProjectile::CheckProjectileDeadTime(float delta) {
   if (!_bullet || !_bullet->BulletAttribute || _bullet->BulletAttribute->LifeTime <= 0 || _isEnding) {
     return;
   }
-  _aliveTime += Time::Delta();
+  _aliveTime += delta;
   if (_aliveTime >= _bullet->BulletAttribute->LifeTime) {
     PreToRecycle();
   }

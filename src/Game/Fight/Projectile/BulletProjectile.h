@@ -35,8 +35,9 @@ class BulletProjectile final : public AbstractProjectile {
   const std::shared_ptr<AbstractBullet>& Bullet() const { return _bullet; }
 
  private:
-  void UpdatePosition();
-  void CheckProjectileDeadTime();
+  // `delta` is the frame's game time, in seconds.
+  void UpdatePosition(float delta);
+  void CheckProjectileDeadTime(float delta);
 
   /// Counted only when the bullet has a life time.
   float _aliveTime = 0;

@@ -24,6 +24,10 @@ class FightTimerManager : public Component {
   static void ClearTimers();
   /// Null when there is no such timer.
   static std::shared_ptr<FightTimerComponent> GetTimer(int tag);
+  /// Starts a waiting timer's count from nothing again, with all its fires, where it stands among the others; its
+  /// fires then come when those of a timer registered now would. False, and nothing changes, when the timer is gone
+  /// or has fired its last, even in the pass that runs now.
+  static bool Restart(int tag);
 
   /// The battle clock, in seconds of running battle time. It lags a frame: each tick adds the previous tick's time.
   static float ElapsedTime();

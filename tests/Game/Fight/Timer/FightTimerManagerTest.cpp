@@ -68,6 +68,34 @@ TEST_F(FightTimerManagerTest, ClearingEndsTheTimersTheClockAndTheHostButNotTheTa
   EXPECT_EQ(fires, 2) << "one host ticks, not two";
 }
 
+TEST_F(FightTimerManagerTest, ARestartedTimerWaitsAgainInItsPlaceAndOneThatFiredItsLastIsNotRestarted) {
+  std::vector<int> order;
+  const int restarted = FightTimerManager::Register(1, {this, [&] { order.push_back(1); }}, 1);
+  RunFrames(2, 0.3f);  // The host starts ticking in its first frame.
+  ASSERT_TRUE(FightTimerManager::Restart(restarted));
+  const int later = FightTimerManager::Register(1, {this, [&] { order.push_back(2); }}, 1);
+  RunFrames(3, 0.3f);
+  EXPECT_TRUE(order.empty()) << "the restarted one counts from nothing, as a new one does";
+  RunFrames(1, 0.3f);
+  EXPECT_EQ(order, (std::vector<int>{1, 2})) << "both fire in the same pass, the restarted one in its old place";
+  EXPECT_FALSE(FightTimerManager::Restart(restarted));
+  EXPECT_FALSE(FightTimerManager::Restart(later));
+
+  // Asked from its own last fire, it stays spent.
+  int fires = 0;
+  int self = 0;
+  self = FightTimerManager::Register(0.1f,
+                                     {this,
+                                      [&] {
+                                        ++fires;
+                                        EXPECT_FALSE(FightTimerManager::Restart(self));
+                                      }},
+                                     1);
+  RunSeconds(1);
+  EXPECT_EQ(fires, 1);
+  EXPECT_EQ(FightTimerManager::GetTimer(self), nullptr);
+}
+
 TEST_F(FightTimerManagerTest, DelayedTasksIgnoreThePauseAndRunNewestFirst) {
   std::vector<int> order;
   Pause(true);
