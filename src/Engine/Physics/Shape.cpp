@@ -59,7 +59,7 @@ bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
   // Most centres that get this far are inside, which the turns alone tell; the distances are worked out only when not.
   bool left = true;
   bool right = true;
-  for (size_t i = 0; i < piece.size(); ++i) {
+  for (size_t i = 0; i < piece.size() && (left || right); ++i) {
     const Vec2 from = piece[i];
     const float turn = Cross(NextCorner(piece, i) - from, point - from);
     left = left && turn >= 0;
