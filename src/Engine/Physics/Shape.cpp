@@ -59,7 +59,7 @@ bool IsPointWithin(Vec2 point, Shape::Piece piece, float distance) {
   // Most centres that get this far are inside, which the turns alone tell; the distances are worked out only when not.
   bool left = true;
   bool right = true;
-  for (size_t i = 0; i < piece.size(); ++i) {
+  for (size_t i = 0; i < piece.size() && (left || right); ++i) {
     const Vec2 from = piece[i];
     const float turn = Cross(NextCorner(piece, i) - from, point - from);
     left = left && turn >= 0;
@@ -150,6 +150,19 @@ Shape Shape::Chain(std::vector<Vec2> points) {
 void Shape::Place(const Shape& original, const Affine& placement) {
   _kind = original._kind;
   _radius = original._radius * std::max(glm::length(placement.x), glm::length(placement.y));
+  if (original._points.size() == 1) {
+    // A circle, as most moving colliders are: its centre has no winding to keep, and is its own bounds.
+    const Vec2 center = placement.Point(original._points.front());
+    if (!(_radius <= kWorldReach) || !IsWithinWorld(center)) {
+      _points.clear();
+      _bounds = Rect();
+      return;
+    }
+    _points.resize(1);
+    _points.front() = center;
+    _bounds = {center - _radius, center + _radius};
+    return;
+  }
   _points.resize(original._points.size());
   std::ranges::transform(original._points, _points.begin(), [&](Vec2 point) { return placement.Point(point); });
   if (placement.Determinant() < 0) {
@@ -205,6 +218,10 @@ Shape::Piece Shape::GetPiece(size_t index) const {
 bool Shape::Overlaps(const Shape& other) const {
   if (!BoundsMeet(_bounds, other._bounds) || IsEmpty() || other.IsEmpty()) {
     return false;
+  }
+  if (_points.size() == 1 && other._points.size() == 1) {
+    // Two circles, as shots and enemies are: what AreWithin would work out for their centres.
+    return glm::distance(_points.front(), other._points.front()) <= _radius + other._radius;
   }
   // A shape of one piece has that piece's bounds, which have just been tried.
   const size_t pieces = PieceCount();

@@ -25,6 +25,9 @@ const std::vector<TriggerSweep::Pair>& TriggerSweep::Sweep(std::span<Collider* c
     reached.triggers.clear();
     reached.others.clear();
   }
+  // The layers whose lists hold something. Most entries meet only empty lists, which these pass over at once.
+  LayerMask withTriggers = 0;
+  LayerMask withOthers = 0;
   Order(colliders);
   // The layers that each meets, looked up once a sweep: most entries share a few layers.
   std::array<std::optional<LayerMask>, std::tuple_size_v<decltype(_reached)>> meets;
@@ -33,18 +36,23 @@ const std::vector<TriggerSweep::Pair>& TriggerSweep::Sweep(std::span<Collider* c
     if (!met) {
       met = entry.layer.Meets();
     }
-    for (LayerMask layers = *met; layers != 0; layers &= layers - 1) {
-      Reached& reached = _reached[std::countr_zero(layers)];
-      // Most of these are empty, and cost more to call on than to pass.
-      if (!reached.triggers.empty()) {
+    for (LayerMask layers = *met & (withTriggers | (entry.isTrigger ? withOthers : 0)); layers != 0;
+         layers &= layers - 1) {
+      const int index = std::countr_zero(layers);
+      const LayerMask bit = LayerMask{1} << index;
+      Reached& reached = _reached[index];
+      if ((withTriggers & bit) != 0) {
         Meet(entry, reached.triggers);
+        withTriggers &= reached.triggers.empty() ? ~bit : kAllLayers;
       }
-      if (entry.isTrigger && !reached.others.empty()) {
+      if (entry.isTrigger && (withOthers & bit) != 0) {
         Meet(entry, reached.others);
+        withOthers &= reached.others.empty() ? ~bit : kAllLayers;
       }
     }
     Reached& own = _reached.at(entry.layer.index);
     (entry.isTrigger ? own.triggers : own.others).push_back(entry);
+    (entry.isTrigger ? withTriggers : withOthers) |= entry.layer.Mask();
   }
   return _pairs;
 }
@@ -60,8 +68,16 @@ void TriggerSweep::Order(std::span<Collider* const> colliders) {
   glm::dvec2 squares(0);
   for (Collider* collider : colliders) {
     if (const Shape& shape = collider->WorldShape(); !shape.IsEmpty()) {
-      _entries[present++] = {shape.Bounds(), collider, &shape, collider->Object().GetLayer(), collider->IsTrigger()};
-      const glm::dvec2 centre(shape.Bounds().Center());
+      const Rect& bounds = shape.Bounds();
+      _entries[present++] = {bounds.min.x,
+                             bounds.max.x,
+                             bounds.min.y,
+                             bounds.max.y,
+                             collider,
+                             &shape,
+                             collider->Object().GetLayer(),
+                             collider->IsTrigger()};
+      const glm::dvec2 centre(bounds.Center());
       sum += centre;
       squares += centre * centre;
     }
@@ -78,34 +94,37 @@ void TriggerSweep::Order(std::span<Collider* const> colliders) {
   // Sorted as keys that hold where each starts and its index, which are quicker to compare and to move than entries.
   _keys.clear();
   for (uint32_t i = 0; i < present; ++i) {
-    _keys.push_back(uint64_t{OrderedBits(_entries[i].bounds.min[_axis])} << 32 | i);
+    _keys.push_back(uint64_t{OrderedBits(_axis == 0 ? _entries[i].start : _entries[i].low)} << 32 | i);
   }
   std::ranges::sort(_keys);
   for (size_t i = 0; i < present; ++i) {
-    _sorted[i] = _entries[static_cast<uint32_t>(_keys[i])];
+    Entry& sorted = _sorted[i] = _entries[static_cast<uint32_t>(_keys[i])];
+    if (_axis == 1) {
+      std::swap(sorted.start, sorted.low);
+      std::swap(sorted.end, sorted.high);
+    }
   }
   std::swap(_entries, _sorted);
 }
 
 void TriggerSweep::Meet(const Entry& entry, std::vector<Entry>& reached) {
-  // What the sweep has left behind gives its place to the last; the order of the pairs does not matter.
-  const int axis = _axis;
-  const int across = 1 - axis;
-  const float start = entry.bounds.min[axis];
-  for (size_t i = 0; i < reached.size();) {
-    const Entry& other = reached[i];
-    if (other.bounds.max[axis] < start) {
-      reached[i] = reached.back();
-      reached.pop_back();
+  // What the sweep has left behind gives its place to the last; the order of the pairs does not matter. Walked by
+  // hand, as the pairs that grow meanwhile would make the list's size be read afresh for each.
+  Entry* const others = reached.data();
+  size_t count = reached.size();
+  for (size_t i = 0; i < count;) {
+    const Entry& other = others[i];
+    if (other.end < entry.start) {
+      others[i] = others[--count];
       continue;
     }
     // Along the axis the two meet: the other starts no later, and reaches this one.
-    if (other.bounds.min[across] <= entry.bounds.max[across] && entry.bounds.min[across] <= other.bounds.max[across] &&
-        entry.shape->Overlaps(*other.shape)) {
+    if (other.low <= entry.high && entry.low <= other.high && entry.shape->Overlaps(*other.shape)) {
       _pairs.emplace_back(other.collider, entry.collider);
     }
     ++i;
   }
+  reached.resize(count);
 }
 
 }  // namespace velmarsk

@@ -26,7 +26,11 @@ class TriggerSweep {
 
  private:
   struct Entry {
-    Rect bounds;
+    /// Where the bounds start and end along the sweep's axis, and across it: x first until the axis is chosen.
+    float start;
+    float end;
+    float low;
+    float high;
     Collider* collider;
     /// The collider's own, which stays put while nothing moves.
     const Shape* shape;

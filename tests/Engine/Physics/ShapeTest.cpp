@@ -87,6 +87,12 @@ TEST(ShapeTest, PlaceGivesTheImageAndItsBounds) {
   reused.Place(Shape::Circle({0, 0}, 1), Affine::From(Vec2(1, 1), 0, Vec2(1)));
   EXPECT_EQ(reused.Points(), (std::vector<Vec2>{{1, 1}}));
   EXPECT_EQ(reused.Bounds().min, Vec2(0, 0));
+  // A circle leaves the world by its centre or by its radius.
+  reused.Place(Shape::Circle({0, 0}, 1), Affine::From(Vec2(2 * kWorldReach, 0), 0, Vec2(1)));
+  EXPECT_TRUE(reused.IsEmpty());
+  EXPECT_EQ(reused.Bounds(), Rect());
+  reused.Place(Shape::Circle({0, 0}, 1), Affine::From(Vec2(0), 0, Vec2(2 * kWorldReach)));
+  EXPECT_TRUE(reused.IsEmpty());
 }
 
 }  // namespace
