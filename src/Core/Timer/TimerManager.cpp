@@ -29,7 +29,7 @@ int TimerManager::Register(float delay, Action func, int times) {
   return State().timers.Add(delay, std::move(func), times);
 }
 
-std::shared_ptr<TimerComponent> TimerManager::GetTimer(int tag) {
+TimerComponent* TimerManager::GetTimer(int tag) {
   return State().timers.Find(tag);
 }
 

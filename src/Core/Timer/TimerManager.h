@@ -16,8 +16,8 @@ class TimerManager : public Component {
 
   /// Calls `func` every `delay` seconds, `times` times or without end. Returns the timer's tag.
   static int Register(float delay, Action func, int times = 1);
-  /// Null when there is no such timer.
-  static std::shared_ptr<TimerComponent> GetTimer(int tag);
+  /// Null when there is no such timer. Good until timers are next registered, cleared or run.
+  static TimerComponent* GetTimer(int tag);
   static void ClearTimer(int tag);
   static void ClearTimers();
 

@@ -26,22 +26,26 @@ bool IsOrphaned(const TimerComponent& timer) {
 
 int TimerTable::Add(float delay, Action func, int times) {
   const int tag = ++_tagCount;
-  _timers.push_back({tag, std::make_shared<TimerComponent>(TimerComponent{
-                              .Tag = tag, .Func = std::move(func), .Life = delay, .Count = times, .CountMax = times})});
+  _timers.push_back({.timer = {.Tag = tag, .Func = std::move(func), .Life = delay, .Count = times, .CountMax = times}});
   return tag;
 }
 
-std::shared_ptr<TimerComponent> TimerTable::Find(int tag) const {
-  const auto found = std::ranges::lower_bound(_timers, tag, {}, &Slot::tag);
-  return found != _timers.end() && found->tag == tag ? found->timer : nullptr;
+TimerTable::Slot* TimerTable::LiveSlot(int tag) {
+  const auto found = std::ranges::lower_bound(_timers, tag, {}, [](const Slot& slot) { return slot.timer.Tag; });
+  return found != _timers.end() && found->timer.Tag == tag && found->isLive ? &*found : nullptr;
+}
+
+TimerComponent* TimerTable::Find(int tag) {
+  Slot* slot = LiveSlot(tag);
+  return slot ? &slot->timer : nullptr;
 }
 
 void TimerTable::Remove(int tag) {
-  const auto found = std::ranges::lower_bound(_timers, tag, {}, &Slot::tag);
-  if (found != _timers.end() && found->tag == tag && found->timer) {
+  if (Slot* slot = LiveSlot(tag)) {
     ++_holes;
+    slot->isLive = false;
     // Gone from the table before it dies: what its action captured may reach the table.
-    const std::shared_ptr<TimerComponent> removed = std::move(found->timer);
+    const Action removed = std::move(slot->timer.Func);
   }
 }
 
@@ -51,45 +55,50 @@ void TimerTable::Clear() {
 }
 
 void TimerTable::Advance(float seconds) {
-  // Every timer is tested before the first action runs. Only those that fire are held for the pass: a test is a sum
-  // and a comparison, and the hit effects of a busy battle keep hundreds of timers.
-  std::vector<std::shared_ptr<TimerComponent>> firing;
-  std::vector<int> expired;
-  for (const Slot& slot : _timers) {
+  // Every timer is tested before the first action runs. Only those that fire are held for the pass, by a copy of their
+  // action: a test is a sum and a comparison, and the hit effects of a busy battle keep hundreds of timers.
+  std::vector<Action> actions = std::exchange(_spareActions, {});
+  std::vector<int> expired = std::exchange(_spareTags, {});
+  for (Slot& slot : _timers) {
     bool expires = false;
-    if (slot.timer && TestDue(*slot.timer, seconds, expires)) {
-      firing.push_back(slot.timer);
+    if (slot.isLive && TestDue(slot.timer, seconds, expires)) {
+      actions.push_back(slot.timer.Func);
       if (expires) {
-        expired.push_back(slot.tag);
+        expired.push_back(slot.timer.Tag);
       }
     }
   }
   const int lastTag = _tagCount;
-  for (const std::shared_ptr<TimerComponent>& timer : firing) {
-    timer->Func.CallGuarded("timer");
+  for (const Action& action : actions) {
+    action.CallGuarded("timer");
   }
-  RemoveSpent(lastTag, expired);
+  RemoveSpent(lastTag, expired, actions);
+  // The actions of the spent timers die here, after the table is in order again.
+  actions.clear();
+  expired.clear();
+  _spareActions = std::move(actions);
+  _spareTags = std::move(expired);
 }
 
-void TimerTable::RemoveSpent(int lastTag, std::span<const int> expired) {
-  std::vector<std::shared_ptr<TimerComponent>> removed;
+void TimerTable::RemoveSpent(int lastTag, std::span<const int> expired, std::vector<Action>& removed) {
   auto nextExpired = expired.begin();
   // Timers added by the actions wait for the next pass, as does the test of whether their owner is gone.
   for (Slot& slot : _timers) {
-    if (slot.tag > lastTag) {
+    if (slot.timer.Tag > lastTag) {
       break;
     }
-    while (nextExpired != expired.end() && *nextExpired < slot.tag) {
+    while (nextExpired != expired.end() && *nextExpired < slot.timer.Tag) {
       ++nextExpired;
     }
-    const bool hasExpired = nextExpired != expired.end() && *nextExpired == slot.tag;
-    if (slot.timer && (hasExpired || IsOrphaned(*slot.timer))) {
-      removed.push_back(std::move(slot.timer));
+    const bool hasExpired = nextExpired != expired.end() && *nextExpired == slot.timer.Tag;
+    if (slot.isLive && (hasExpired || IsOrphaned(slot.timer))) {
+      removed.push_back(std::move(slot.timer.Func));
+      slot.isLive = false;
       ++_holes;
     }
   }
   if (2 * _holes > _timers.size()) {
-    std::erase_if(_timers, [](const Slot& slot) { return !slot.timer; });
+    std::erase_if(_timers, [](const Slot& slot) { return !slot.isLive; });
     _holes = 0;
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,8 +24,9 @@ class TimerTable {
  public:
   /// Returns the tag. Tags start at 1001 and are never reused. `times` 0 fires once, as 1 does.
   int Add(float delay, Action func, int times);
-  /// Null when there is no such timer.
-  std::shared_ptr<TimerComponent> Find(int tag) const;
+  /// Null when there is no such timer. The timer lives in the table: the pointer holds only until the next Add, Remove,
+  /// Clear or Advance.
+  TimerComponent* Find(int tag);
   void Remove(int tag);
   void Clear();
   bool Empty() const { return _timers.size() == _holes; }
@@ -37,19 +37,26 @@ class TimerTable {
 
  private:
   struct Slot {
-    int tag;
-    /// Null once removed.
-    std::shared_ptr<TimerComponent> timer;
+    TimerComponent timer;
+    /// False once removed; the action is gone then.
+    bool isLive = true;
   };
 
-  /// Removes the timers of the pass that has just run which have fired their last or lost their owner.
-  void RemoveSpent(int lastTag, std::span<const int> expired);
+  Slot* LiveSlot(int tag);
+  /// Removes the timers of the pass that has just run which have fired their last or lost their owner, and hands their
+  /// actions to `removed`.
+  void RemoveSpent(int lastTag, std::span<const int> expired, std::vector<Action>& removed);
 
-  /// In the order of the tags, which is that of Add. A removed timer leaves a hole, which Advance sweeps out once half
-  /// the slots are holes, so that removing costs no more than finding.
+  /// In the order of the tags, which is that of Add. The timers sit in the slots themselves, as a busy battle adds and
+  /// spends a dozen a frame. A removed timer leaves a hole, which Advance sweeps out once half the slots are holes, so
+  /// that removing costs no more than finding.
   std::vector<Slot> _timers;
   size_t _holes = 0;
   int _tagCount = 1000;
+  /// The lists of the last pass, emptied, for the next one to fill: a table that is advanced every frame then makes
+  /// none. A pass that an action starts takes lists of its own.
+  std::vector<Action> _spareActions;
+  std::vector<int> _spareTags;
 };
 
 }  // namespace velmarsk

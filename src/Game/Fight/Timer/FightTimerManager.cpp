@@ -41,12 +41,12 @@ void FightTimerManager::ClearTimers() {
   }
 }
 
-std::shared_ptr<FightTimerComponent> FightTimerManager::GetTimer(int tag) {
+FightTimerComponent* FightTimerManager::GetTimer(int tag) {
   return Shared().timers.Find(tag);
 }
 
 bool FightTimerManager::Restart(int tag) {
-  const std::shared_ptr<FightTimerComponent> timer = Shared().timers.Find(tag);
+  FightTimerComponent* timer = Shared().timers.Find(tag);
   // A repeating timer counts down from its number of fires; a one-off one from 0 or 1. Once it is below 1 the timer
   // has fired its last and leaves the table at the end of the pass.
   if (!timer || timer->Count < 1) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "Core/Timer/TimerTable.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Scene/Component.h"
@@ -22,8 +20,8 @@ class FightTimerManager : public Component {
   static void ClearTimer(int tag);
   /// Ends every timer and the battle clock. The next `Register` makes a new host.
   static void ClearTimers();
-  /// Null when there is no such timer.
-  static std::shared_ptr<FightTimerComponent> GetTimer(int tag);
+  /// Null when there is no such timer. Good until timers are next registered, cleared or run.
+  static FightTimerComponent* GetTimer(int tag);
   /// Starts a waiting timer's count from nothing again, with all its fires, where it stands among the others; its
   /// fires then come when those of a timer registered now would. False, and nothing changes, when the timer is gone
   /// or has fired its last, even in the pass that runs now.
