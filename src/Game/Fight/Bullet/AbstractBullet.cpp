@@ -223,7 +223,10 @@ void AbstractBullet::EnterDmgRange(const std::shared_ptr<ICharacter>& target) {
   Remove(_toRemoveNext, target);
   Remove(_toRemoveAllInRange, target);
   if (!BulletAttribute || BulletAttribute->DmgDelay <= 0) {
-    OnBulletAttackTarget(target);
+    // Most shots end on their first hit, and an ended one neither hits nor counts again: it keeps no clock.
+    if (OnBulletAttackTarget(target)) {
+      return;
+    }
   } else if (!ClockOf(_firstDamageTimes, target)) {
     _firstDamageTimes.emplace_back(target, Now() + BulletAttribute->DmgDelay);
     _firstPossibleAttackTime = EarliestOf(_firstDamageTimes);
@@ -313,9 +316,9 @@ void AbstractBullet::HandleContinueDamage() {
   _toUpdateNextTime.clear();
 }
 
-void AbstractBullet::OnBulletAttackTarget(const std::shared_ptr<ICharacter>& target) {
+bool AbstractBullet::OnBulletAttackTarget(const std::shared_ptr<ICharacter>& target) {
   if (!target || target->BeKilled) {
-    return;
+    return false;
   }
   const std::shared_ptr<AbstractBullet> self = shared_from_this();
   const bool isShielded = target->GetCharacterAttr() &&
@@ -326,14 +329,16 @@ void AbstractBullet::OnBulletAttackTarget(const std::shared_ptr<ICharacter>& tar
   }
   target->CheckBuffTrigger(OwnerWeapon ? OwnerWeapon->GetOwner() : nullptr);
   if (!BulletAttribute) {
-    return;
+    return false;
   }
   BulletAttribute->ReducePenetrate(1);
   if (BulletAttribute->MaxPenetrate >= 0 && BulletAttribute->MaxBoundTime <= 0 && BulletAttribute->LeftPenetrate < 0) {
     if (const std::shared_ptr<BulletProjectile> projectile = OwnerProjectile.lock()) {
       projectile->PreToRecycle();
+      return true;
     }
   }
+  return false;
 }
 
 void AbstractBullet::CheckHitTriggerType(const std::shared_ptr<ICharacter>& target) {

@@ -89,8 +89,9 @@ class AbstractBullet : public std::enable_shared_from_this<AbstractBullet> {
  private:
   void HandleFirstDamage();
   void HandleContinueDamage();
-  /// The one road from a bullet to damage; ends the projectile when its pass-throughs are used up.
-  void OnBulletAttackTarget(const std::shared_ptr<ICharacter>& target);
+  /// The one road from a bullet to damage; ends the projectile when its pass-throughs are used up, and then returns
+  /// true.
+  bool OnBulletAttackTarget(const std::shared_ptr<ICharacter>& target);
   void CheckHitTriggerType(const std::shared_ptr<ICharacter>& target);
   void CheckBoundTarget(const std::shared_ptr<ICharacter>& target);
   /// Turns the projectile towards the lowest other target in reach.
