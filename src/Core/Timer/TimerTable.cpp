@@ -58,42 +58,37 @@ void TimerTable::Advance(float seconds) {
   // Every timer is tested before the first action runs. Only those that fire are held for the pass, by a copy of their
   // action: a test is a sum and a comparison, and the hit effects of a busy battle keep hundreds of timers.
   std::vector<Action> actions = std::exchange(_spareActions, {});
-  std::vector<int> expired = std::exchange(_spareTags, {});
+  std::vector<Ending> endings = std::exchange(_spareEndings, {});
   for (Slot& slot : _timers) {
+    if (!slot.isLive) {
+      continue;
+    }
     bool expires = false;
-    if (slot.isLive && TestDue(slot.timer, seconds, expires)) {
+    if (TestDue(slot.timer, seconds, expires)) {
       actions.push_back(slot.timer.Func);
-      if (expires) {
-        expired.push_back(slot.timer.Tag);
-      }
+    }
+    if (expires || slot.timer.CountMax < 0) {
+      endings.push_back({slot.timer.Tag, expires});
     }
   }
-  const int lastTag = _tagCount;
   for (const Action& action : actions) {
     action.CallGuarded("timer");
   }
-  RemoveSpent(lastTag, expired, actions);
+  RemoveSpent(endings, actions);
   // The actions of the spent timers die here, after the table is in order again.
   actions.clear();
-  expired.clear();
+  endings.clear();
   _spareActions = std::move(actions);
-  _spareTags = std::move(expired);
+  _spareEndings = std::move(endings);
 }
 
-void TimerTable::RemoveSpent(int lastTag, std::span<const int> expired, std::vector<Action>& removed) {
-  auto nextExpired = expired.begin();
+void TimerTable::RemoveSpent(std::span<const Ending> endings, std::vector<Action>& removed) {
   // Timers added by the actions wait for the next pass, as does the test of whether their owner is gone.
-  for (Slot& slot : _timers) {
-    if (slot.timer.Tag > lastTag) {
-      break;
-    }
-    while (nextExpired != expired.end() && *nextExpired < slot.timer.Tag) {
-      ++nextExpired;
-    }
-    const bool hasExpired = nextExpired != expired.end() && *nextExpired == slot.timer.Tag;
-    if (slot.isLive && (hasExpired || IsOrphaned(slot.timer))) {
-      removed.push_back(std::move(slot.timer.Func));
-      slot.isLive = false;
+  for (const Ending& ending : endings) {
+    Slot* slot = LiveSlot(ending.tag);
+    if (slot && (ending.hasExpired || IsOrphaned(slot->timer))) {
+      removed.push_back(std::move(slot->timer.Func));
+      slot->isLive = false;
       ++_holes;
     }
   }

@@ -14,7 +14,7 @@ struct TimerComponent {
   /// The interval, and the time gathered towards the next fire, in seconds.
   float Life = 0;
   float TM = 0;
-  /// The fires that are left, and those asked for; a negative `CountMax` means for ever.
+  /// The fires that are left, and those asked for; a negative `CountMax` means for ever. `CountMax` stays as asked.
   int Count = 0;
   int CountMax = 0;
 };
@@ -42,10 +42,17 @@ class TimerTable {
     bool isLive = true;
   };
 
+  /// A timer of a pass that may end with it: one that has fired its last, or one that runs for ever and ends only
+  /// with its owner.
+  struct Ending {
+    int tag;
+    bool hasExpired;
+  };
+
   Slot* LiveSlot(int tag);
   /// Removes the timers of the pass that has just run which have fired their last or lost their owner, and hands their
-  /// actions to `removed`.
-  void RemoveSpent(int lastTag, std::span<const int> expired, std::vector<Action>& removed);
+  /// actions to `removed`. The rest of the table is not walked again.
+  void RemoveSpent(std::span<const Ending> endings, std::vector<Action>& removed);
 
   /// In the order of the tags, which is that of Add. The timers sit in the slots themselves, as a busy battle adds and
   /// spends a dozen a frame. A removed timer leaves a hole, which Advance sweeps out once half the slots are holes, so
@@ -56,7 +63,7 @@ class TimerTable {
   /// The lists of the last pass, emptied, for the next one to fill: a table that is advanced every frame then makes
   /// none. A pass that an action starts takes lists of its own.
   std::vector<Action> _spareActions;
-  std::vector<int> _spareTags;
+  std::vector<Ending> _spareEndings;
 };
 
 }  // namespace velmarsk

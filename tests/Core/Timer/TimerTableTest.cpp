@@ -71,5 +71,20 @@ TEST(TimerTableTest, AnActionMayClearTheTableAndStartAgain) {
   EXPECT_TRUE(table.Empty());
 }
 
+TEST(TimerTableTest, AnEndlessTimerWhoseOwnerAnActionEndsLeavesInThatPass) {
+  TimerTable table;
+  auto owner = std::make_unique<Tracked>();
+  int ticks = 0;
+  table.Add(0, {kForever, [&] { owner.reset(); }}, 1);
+  const int endless = table.Add(5, {owner.get(), [&] { ++ticks; }}, -1);
+  const int kept = table.Add(5, {kForever, [&] { ++ticks; }}, -1);
+
+  table.Advance(1);
+
+  EXPECT_EQ(table.Find(endless), nullptr);
+  EXPECT_NE(table.Find(kept), nullptr);
+  EXPECT_EQ(ticks, 0);
+}
+
 }  // namespace
 }  // namespace velmarsk
