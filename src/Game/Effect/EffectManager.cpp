@@ -24,12 +24,13 @@ void Recycle(std::string_view path, const Ref<GameObject>& effect, AniResType ki
 
 }  // namespace
 
-Ref<GameObject> EffectManager::PlayEffect(const EffectOptions& options) {
-  const bool isPlayable = options.AniResType == AniResType::Particle || options.AniResType == AniResType::Animator;
-  return isPlayable ? Play(options, options.AniResType) : nullptr;
+Ref<GameObject> EffectManager::PlayEffect(EffectOptions options) {
+  const AniResType kind = options.AniResType;
+  const bool isPlayable = kind == AniResType::Particle || kind == AniResType::Animator;
+  return isPlayable ? Play(std::move(options), kind) : nullptr;
 }
 
-Ref<GameObject> EffectManager::Play(const EffectOptions& options, AniResType kind) {
+Ref<GameObject> EffectManager::Play(EffectOptions options, AniResType kind) {
   const Ref<GameObject> effect = InitEffectGameObject(options.Path, options.Scale);
   if (!effect) {
     return {};
@@ -46,7 +47,8 @@ Ref<GameObject> EffectManager::Play(const EffectOptions& options, AniResType kin
     return {};
   }
   if (delay > 0) {
-    TimerManager::Register(delay, {effect, [path = options.Path, effect, kind] { Recycle(path, effect, kind); }});
+    TimerManager::Register(delay,
+                           {effect, [path = std::move(options.Path), effect, kind] { Recycle(path, effect, kind); }});
   }
   return effect;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "Engine/Base/Registry.h"
 #include "Game/Effect/EffectOptions.h"
@@ -11,9 +12,10 @@ namespace velmarsk {
 class EffectManager : public Singleton<EffectManager> {
  public:
   /// Empty when there is no such template, or the effect has no length.
-  Ref<GameObject> PlayEffect(const EffectOptions& options);
-  Ref<GameObject> PlayParticle(const EffectOptions& options) { return Play(options, AniResType::Particle); }
-  Ref<GameObject> PlayAnimation(const EffectOptions& options) { return Play(options, AniResType::Animator); }
+  /// Taken whole, as the path goes on to the timer that returns the effect.
+  Ref<GameObject> PlayEffect(EffectOptions options);
+  Ref<GameObject> PlayParticle(EffectOptions options) { return Play(std::move(options), AniResType::Particle); }
+  Ref<GameObject> PlayAnimation(EffectOptions options) { return Play(std::move(options), AniResType::Animator); }
 
   /// A pooled object or a new one; empty when there is no such template.
   static Ref<GameObject> InitEffectGameObject(std::string_view path, Vec3 scale);
@@ -32,7 +34,7 @@ class EffectManager : public Singleton<EffectManager> {
   static void ResetAnimation(Ref<GameObject> effect);
 
  private:
-  Ref<GameObject> Play(const EffectOptions& options, AniResType kind);
+  Ref<GameObject> Play(EffectOptions options, AniResType kind);
 };
 
 }  // namespace velmarsk

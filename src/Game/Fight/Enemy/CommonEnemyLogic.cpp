@@ -332,34 +332,40 @@ void CommonEnemyLogic::ForgetFinishedEffects(const Ref<GameObject>& hitPoint) {
   std::erase_if(_activeEffects, [](const PlayingEffects& playing) { return playing.effects.empty(); });
 }
 
-CommonEnemyLogic::PlayingEffects* CommonEnemyLogic::PlayingOf(std::string_view path) {
-  const auto found = std::ranges::find(_activeEffects, path, &PlayingEffects::path);
+CommonEnemyLogic::PlayingEffects* CommonEnemyLogic::PlayingOf(std::string_view name) {
+  const auto isOf = [name](const PlayingEffects& playing) {
+    const std::string_view path = playing.path;
+    return path.size() == kEffectFolder.size() + name.size() && path.starts_with(kEffectFolder) && path.ends_with(name);
+  };
+  const auto found = std::ranges::find_if(_activeEffects, isOf);
   return found == _activeEffects.end() ? nullptr : &*found;
 }
 
 void CommonEnemyLogic::ShowHitEffect(const AbstractBullet& bullet) {
-  const BulletAttr* attr = bullet.BulletAttribute.get();
+  // Held, as the name is read again once the effect plays.
+  const std::shared_ptr<const BulletAttr> attr = bullet.BulletAttribute;
   if (!attr || attr->AnimationHitEffect.empty()) {
     return;
   }
+  const std::string_view name = attr->AnimationHitEffect;
   const Ref<GameObject> hitPoint = GetHitPoint();
   ForgetFinishedEffects(hitPoint);
+  const bool isTentacle = IsTentacle(bullet.OwnerWeapon.get());
+  if (isTentacle && PlayingOf(name)) {
+    return;
+  }
   EffectOptions options{.AniResType = attr->HitAssetType,
-                        .Path = EffectPath(attr->AnimationHitEffect),
+                        .Path = EffectPath(name),
                         .Position = hitPoint ? hitPoint->Position() : _view->Position(),
                         .Parent = hitPoint,
-                        .Scale = GetHitEffectScale(attr->AnimationHitEffect)};
-  if (IsTentacle(bullet.OwnerWeapon.get())) {
-    if (PlayingOf(options.Path)) {
-      return;
-    }
-    options.MaxDuration = -1;
-  }
-  if (const Ref<GameObject> effect = EffectManager::Instance().PlayEffect(options)) {
-    if (PlayingEffects* playing = PlayingOf(options.Path)) {
+                        .MaxDuration = isTentacle ? -1 : 0,
+                        .Scale = GetHitEffectScale(name)};
+  // The path goes on to the effect's timer: the list of this enemy makes its own when it needs one.
+  if (const Ref<GameObject> effect = EffectManager::Instance().PlayEffect(std::move(options))) {
+    if (PlayingEffects* playing = PlayingOf(name)) {
       playing->effects.push_back(effect);
     } else {
-      _activeEffects.push_back({std::move(options.Path), {effect}});
+      _activeEffects.push_back({EffectPath(name), {effect}});
     }
   }
 }
@@ -388,8 +394,7 @@ void CommonEnemyLogic::StopHitEffect(bool stopAll, const std::shared_ptr<Abstrac
   if (!IsTentacle(weapon.get())) {
     return;
   }
-  const std::string path = EffectPath(weapon->GetWeaponAttr()->BulletHitEffect);
-  if (PlayingEffects* playing = PlayingOf(path)) {
+  if (PlayingEffects* playing = PlayingOf(weapon->GetWeaponAttr()->BulletHitEffect)) {
     const PlayingEffects stopped = std::move(*playing);
     std::erase_if(_activeEffects, [&](const PlayingEffects& entry) { return &entry == playing; });
     ReturnEffects(stopped, hitPoint);

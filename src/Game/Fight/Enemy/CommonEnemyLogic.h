@@ -136,8 +136,8 @@ class CommonEnemyLogic : public LogicOf<CommonEnemyBase, PauseLogic> {
   /// since.
   static bool IsOwnEffect(const Ref<GameObject>& effect, const Ref<GameObject>& hitPoint);
   void ForgetFinishedEffects(const Ref<GameObject>& hitPoint);
-  /// Null when none of that path plays here.
-  PlayingEffects* PlayingOf(std::string_view path);
+  /// Null when none of the effect of that name, in the effect folder, plays here.
+  PlayingEffects* PlayingOf(std::string_view name);
   static void ReturnEffects(const PlayingEffects& playing, const Ref<GameObject>& hitPoint);
 };
 
