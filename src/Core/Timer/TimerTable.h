@@ -49,6 +49,7 @@ class TimerTable {
     bool hasExpired;
   };
 
+  /// Null when no timer of that tag is in the table.
   Slot* LiveSlot(int tag);
   /// Removes the timers of the pass that has just run which have fired their last or lost their owner, and hands their
   /// actions to `removed`. The rest of the table is not walked again.
