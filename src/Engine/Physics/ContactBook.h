@@ -16,7 +16,7 @@ class GameObject;
 struct Contact {
   struct Side {
     Collider* collider;
-    /// The object of its body, whose listeners hear of the contact too.
+    /// The object of its body, whose listeners hear of the contact too. May be empty when the collider has no body.
     Ref<GameObject> carrier;
     /// That of its body as the collision began.
     Vec2 velocity{0};
