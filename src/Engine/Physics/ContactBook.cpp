@@ -106,11 +106,8 @@ void ContactBook::Update(const std::vector<Contact>& found) {
   for (const Key& key : ended) {
     End(key);
   }
-  // Asked again, as the listeners of what ended may have stepped the world themselves.
   for (const auto& [key, contact] : begun) {
-    if (!Holds(key)) {
-      Begin(key, *contact);
-    }
+    Begin(key, *contact);
   }
   _current = std::move(current);
   _ended = std::move(ended);
@@ -153,7 +150,8 @@ void ContactBook::Begin(const Key& key, const Contact& contact) {
   const auto bothAreThere = [&] {
     return ordered.a.collider->_turn == key.first && ordered.b.collider->_turn == key.second;
   };
-  if (!bothAreThere()) {
+  // The book is asked again, as the listeners told before may have stepped the world themselves.
+  if (!bothAreThere() || Holds(key)) {
     return;
   }
   // Entered in the book only afterwards: when a bullet pools itself on a hit, its victim must still hear of the
