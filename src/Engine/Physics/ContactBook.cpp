@@ -117,13 +117,14 @@ void ContactBook::Update(const std::vector<Contact>& found) {
 void ContactBook::EndAll(uint64_t turn) {
   // In the order of the keys: first those with colliders enabled before it, then those with the ones after. Looked up
   // afresh each time, as a listener may end others.
-  const Key least{turn, 0, false};
+  const auto isBefore = [turn](const Key& key) { return key.first < turn; };
   const auto next = [&]() -> std::optional<Key> {
-    if (const auto reversed = std::ranges::lower_bound(_reversed, least);
+    if (const auto reversed = std::ranges::partition_point(_reversed, isBefore);
         reversed != _reversed.end() && reversed->first == turn) {
       return reversed->Reversed();
     }
-    if (const auto entry = Place(least); entry != _contacts.end() && entry->key.first == turn) {
+    if (const auto entry = std::ranges::partition_point(_contacts, isBefore, &Entry::key);
+        entry != _contacts.end() && entry->key.first == turn) {
       return entry->key;
     }
     return std::nullopt;
