@@ -61,7 +61,8 @@ class ContactBook {
   void Enter(const Key& key, const Contact& contact);
   void End(const Key& key);
 
-  /// In the order of the keys. A sorted list rather than a tree, as every step walks it whole and few steps change it.
+  /// In the order of the keys. A sorted list rather than a tree, as every step walks it whole while most contacts last
+  /// for many steps.
   std::vector<Entry> _contacts;
   /// The reverse of each key there, in order too. A collider's contacts with those enabled before it lie together
   /// here, and those with the ones enabled after it lie together there, so that EndAll need not walk the book.
