@@ -1,6 +1,7 @@
 #include "Engine/Physics/ContactBook.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <boost/container/small_vector.hpp>
 
@@ -82,42 +83,31 @@ void ContactBook::Update(const std::vector<Contact>& found) {
   }
   std::ranges::sort(current);
 
-  // Both are in the order of the keys, so one walk through the two tells what has ended and what has begun. The book
-  // holds each contact under its reverse too, and it is the key whose first turn is the lower that counts.
+  // Both are in the order of the keys, so one walk through the two tells what has ended and what has begun.
   auto old = _contacts.begin();
-  const auto skipReversed = [&] {
-    while (old != _contacts.end() && old->first.first >= old->first.second) {
-      ++old;
-    }
-  };
-  skipReversed();
   for (size_t i = 0; i < current.size(); ++i) {
     const Key& key = current[i].first;
     if (i > 0 && current[i - 1].first == key) {
       continue;
     }
-    for (; old != _contacts.end() && old->first < key; ++old, skipReversed()) {
-      ended.push_back(old->first);
+    for (; old != _contacts.end() && old->key < key; ++old) {
+      ended.push_back(old->key);
     }
-    if (old != _contacts.end() && old->first == key) {
+    if (old != _contacts.end() && old->key == key) {
       ++old;
-      skipReversed();
-    } else if (key.first != key.second || !_contacts.contains(key)) {
+    } else {
       begun.push_back(current[i]);
     }
   }
-  for (; old != _contacts.end(); ++old, skipReversed()) {
-    ended.push_back(old->first);
+  for (; old != _contacts.end(); ++old) {
+    ended.push_back(old->key);
   }
 
   for (const Key& key : ended) {
     End(key);
   }
-  // Asked again, as the listeners of what ended may have stepped the world themselves.
   for (const auto& [key, contact] : begun) {
-    if (!_contacts.contains(key)) {
-      Begin(key, *contact);
-    }
+    Begin(key, *contact);
   }
   _current = std::move(current);
   _ended = std::move(ended);
@@ -125,11 +115,32 @@ void ContactBook::Update(const std::vector<Contact>& found) {
 }
 
 void ContactBook::EndAll(uint64_t turn) {
-  // Looked up afresh each time, as a listener may end others.
-  const auto next = [&] { return _contacts.lower_bound({turn, 0, false}); };
-  for (auto entry = next(); entry != _contacts.end() && entry->first.first == turn; entry = next()) {
-    End(entry->first);
+  // In the order of the keys: first those with colliders enabled before it, then those with the ones after. Looked up
+  // afresh each time, as a listener may end others.
+  const auto isBefore = [turn](const Key& key) { return key.first < turn; };
+  const auto next = [&]() -> std::optional<Key> {
+    if (const auto reversed = std::ranges::partition_point(_reversed, isBefore);
+        reversed != _reversed.end() && reversed->first == turn) {
+      return reversed->Reversed();
+    }
+    if (const auto entry = std::ranges::partition_point(_contacts, isBefore, &Entry::key);
+        entry != _contacts.end() && entry->key.first == turn) {
+      return entry->key;
+    }
+    return std::nullopt;
+  };
+  for (auto key = next(); key; key = next()) {
+    End(*key);
   }
+}
+
+std::vector<ContactBook::Entry>::iterator ContactBook::Place(const Key& key) {
+  return std::ranges::lower_bound(_contacts, key, {}, &Entry::key);
+}
+
+bool ContactBook::Holds(const Key& key) {
+  const auto entry = Place(key);
+  return entry != _contacts.end() && entry->key == key;
 }
 
 void ContactBook::Begin(const Key& key, const Contact& contact) {
@@ -140,25 +151,40 @@ void ContactBook::Begin(const Key& key, const Contact& contact) {
   const auto bothAreThere = [&] {
     return ordered.a.collider->_turn == key.first && ordered.b.collider->_turn == key.second;
   };
-  if (!bothAreThere()) {
+  // The book is asked again, as the listeners told before may have stepped the world themselves.
+  if (!bothAreThere() || Holds(key)) {
     return;
   }
   // Entered in the book only afterwards: when a bullet pools itself on a hit, its victim must still hear of the
   // beginning, and before the end.
   TellBegan(ordered);
   if (bothAreThere()) {
-    _contacts.emplace(key, ordered);
-    _contacts.emplace(key.Reversed(), ordered);
+    Enter(key, ordered);
   } else {
     TellEnded(ordered);
   }
 }
 
-void ContactBook::End(Key key) {
-  if (const auto entry = _contacts.extract(key)) {
-    _contacts.erase(key.Reversed());
-    TellEnded(entry.mapped());
+void ContactBook::Enter(const Key& key, const Contact& contact) {
+  // A listener that stepped the world meanwhile may have entered it already; that one stays.
+  const auto entry = Place(key);
+  if (entry != _contacts.end() && entry->key == key) {
+    return;
   }
+  _contacts.insert(entry, {key, contact});
+  _reversed.insert(std::ranges::lower_bound(_reversed, key.Reversed()), key.Reversed());
+}
+
+void ContactBook::End(const Key& key) {
+  const auto entry = Place(key);
+  if (entry == _contacts.end() || entry->key != key) {
+    return;
+  }
+  // Out of the book before the listeners hear of it, as they may end others or step the world.
+  const Contact contact = entry->contact;
+  _contacts.erase(entry);
+  _reversed.erase(std::ranges::lower_bound(_reversed, key.Reversed()));
+  TellEnded(contact);
 }
 
 }  // namespace velmarsk

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,7 @@ class GameObject;
 struct Contact {
   struct Side {
     Collider* collider;
-    /// The object of its body, whose listeners hear of the contact too.
+    /// The object of its body, whose listeners hear of the contact too. May be empty when the collider has no body.
     Ref<GameObject> carrier;
     /// That of its body as the collision began.
     Vec2 velocity{0};
@@ -39,7 +38,7 @@ class ContactBook {
   void EndAll(uint64_t turn);
 
  private:
-  /// The turns of the two colliders.
+  /// The turns of the two colliders. The book files each contact under the key whose first is the lower.
   struct Key {
     uint64_t first;
     uint64_t second;
@@ -49,13 +48,25 @@ class ContactBook {
     auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
   };
 
+  struct Entry {
+    Key key;
+    Contact contact;
+  };
   using Found = std::pair<Key, const Contact*>;
 
+  /// Where the contact under this key is, or would be.
+  std::vector<Entry>::iterator Place(const Key& key);
+  bool Holds(const Key& key);
   void Begin(const Key& key, const Contact& contact);
-  void End(Key key);
+  void Enter(const Key& key, const Contact& contact);
+  void End(const Key& key);
 
-  /// Each contact is here under its key and under the reverse, so that those of one collider lie together.
-  std::map<Key, Contact> _contacts;
+  /// In the order of the keys. A sorted list rather than a tree, as every step walks it whole while most contacts last
+  /// for many steps.
+  std::vector<Entry> _contacts;
+  /// The reverse of each key there, in order too. A collider's contacts with those enabled before it lie together
+  /// here, and those with the ones enabled after it lie together there, so that EndAll need not walk the book.
+  std::vector<Key> _reversed;
   /// Room for Update, kept to spare allocations: the contacts found, and those that ended and begun.
   std::vector<Found> _current;
   std::vector<Key> _ended;

@@ -17,6 +17,12 @@ bool LetsTakePart(const RigidBody* body) {
   return !body || body->IsSimulated();
 }
 
+/// Left empty without a body, which spares a look into every object that a trigger pair touches: the listeners of
+/// the collider's own object hear of the contact anyway.
+Ref<GameObject> CarrierOf(const RigidBody* body) {
+  return body ? Ref<GameObject>(body->Object()) : nullptr;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>()) {}
@@ -79,7 +85,7 @@ void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) {
     GameObject& carrierA = bodyA ? bodyA->Object() : a->Object();
     GameObject& carrierB = bodyB ? bodyB->Object() : b->Object();
     if (&carrierA != &carrierB && LetsTakePart(bodyA) && LetsTakePart(bodyB)) {
-      contacts.push_back({{a, carrierA}, {b, carrierB}, /*isTrigger=*/true});
+      contacts.push_back({{a, CarrierOf(bodyA)}, {b, CarrierOf(bodyB)}, /*isTrigger=*/true});
     }
   }
 }

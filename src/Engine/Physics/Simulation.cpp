@@ -126,11 +126,7 @@ void Simulation::Remove(const Joint& joint) {
   _joints.erase(entry);
 }
 
-RigidBody* Simulation::BodyOf(const Collider& collider) const {
-  // Spares the walk up through the parents in a world of triggers alone.
-  if (_bodies.empty()) {
-    return nullptr;
-  }
+RigidBody* Simulation::FindBodyOf(const Collider& collider) const {
   for (const GameObject* object = &collider.Object(); object; object = object->Parent().Get()) {
     if (const auto found = _bodies.find(object); found != _bodies.end()) {
       return found->second->rigidBody;

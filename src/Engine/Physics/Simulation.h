@@ -28,8 +28,9 @@ class Simulation final : private b2ContactListener, private b2ContactFilter, pri
   void Remove(const Collider& collider);
   void Add(Joint& joint);
   void Remove(const Joint& joint);
-  /// The body that the collider belongs to, or null.
-  RigidBody* BodyOf(const Collider& collider) const;
+  /// The body that the collider belongs to, or null. Asked for both sides of every trigger pair, so that a world of
+  /// triggers alone spares the call as well as the walk.
+  RigidBody* BodyOf(const Collider& collider) const { return _bodies.empty() ? nullptr : FindBodyOf(collider); }
 
   /// Returns the collisions that lasted or happened in this step. A step is cut into as many equal parts as keep the
   /// fastest body within Box2D's limits of travel and turn in each, so that nothing is held back or passes through.
@@ -71,6 +72,8 @@ class Simulation final : private b2ContactListener, private b2ContactFilter, pri
     b2Joint* native = nullptr;
   };
 
+  /// Walks up through the parents.
+  RigidBody* FindBodyOf(const Collider& collider) const;
   std::unique_ptr<Body> MakeBody(GameObject& object, RigidBody* rigidBody);
   /// In an order that is the same in every run, which that of the maps is not.
   std::vector<Body*> Bodies();

@@ -21,7 +21,10 @@ class Ear : public Component, public ContactListener {
     Note('+', other);
     onEnter();
   }
-  void WhenTriggerExited(Collider& other) override { Note('-', other); }
+  void WhenTriggerExited(Collider& other) override {
+    Note('-', other);
+    onExit();
+  }
   void WhenCollisionBegan(const Collision& collision) override {
     Note('[', collision.other);
     impact = collision.relativeVelocity;
@@ -36,6 +39,7 @@ class Ear : public Component, public ContactListener {
   std::string heard;
   Vec2 impact;
   Action onEnter;
+  Action onExit;
 
   TEMPLATE_FIELDS(Ear, Component, heard)
 };

@@ -110,6 +110,35 @@ TEST_F(TriggerTest, InOneStepAllThatEndedAreToldBeforeAllThatBeganEachInTheOrder
   }
 }
 
+TEST_F(TriggerTest, AColliderThatGoesEndsItsContactsInTheOrderOfEnablingThoughAListenerEndsSomeOfThemMeanwhile) {
+  // The zone is enabled in the middle, so that it has contacts on either side; on its first exit the listener takes B
+  // and D away, which must end those at once and leave C for the zone to end afterwards.
+  for (const bool meddles : {false, true}) {
+    SCOPED_TRACE(meddles);
+    std::vector<Ref<GameObject>> balls;
+    Ref<GameObject> zone;
+    for (const std::string_view name : {"A", "B", "C", "D"}) {
+      if (balls.size() == 2) {
+        zone = Put("Zone", {0, 0}, kZone);
+      }
+      balls.push_back(Put(std::string(name), {0, 0}, kBall));
+    }
+    EXPECT_EQ(HeardAfterStep(zone), "+A +B +C +D");
+    if (meddles) {
+      zone->GetComponent<Ear>()->onExit += {this, [&] {
+                                              for (const size_t taken : {1, 3}) {
+                                                balls[taken]->GetComponent<Collider>()->SetEnabled(false);
+                                              }
+                                            }};
+    }
+    zone->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(Heard(zone), meddles ? "-A -B -D -C" : "-A -B -C -D");
+    EXPECT_EQ(HeardAfterStep(zone), "");
+    zone->Destroy();
+    std::ranges::for_each(balls, [](const Ref<GameObject>& ball) { ball->Destroy(); });
+  }
+}
+
 TEST_F(TriggerTest, ABulletThatEndsOnItsFirstHitStillReachesThatVictimAndNoOther) {
   const std::pair<std::function<void(GameObject&)>, std::string_view> endings[] = {
       {[](GameObject& bullet) { bullet.SetActive(false); }, "+Bullet -Bullet"},
