@@ -1,5 +1,7 @@
 #include "Engine/Animation/AnimatedProperty.h"
 
+#include <cstdint>
+
 #include "Engine/Render/Tintable.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/FadeGroup.h"
@@ -7,11 +9,12 @@
 namespace velmarsk {
 namespace {
 
-/// The same as `a == b`, in one comparison of the four numbers side by side.
+/// The same as `a == b`, in one comparison of the four numbers side by side, whose outcome is read in two halves.
 bool Equal(const AnimatedProperty::Value& a, const AnimatedProperty::Value& b) {
   using Lanes = float __attribute__((vector_size(sizeof(AnimatedProperty::Value))));
-  const auto same = Lanes{a.x, a.y, a.z, a.w} == Lanes{b.x, b.y, b.z, b.w};
-  return (same[0] & same[1] & same[2] & same[3]) != 0;
+  using Halves = int64_t __attribute__((vector_size(sizeof(AnimatedProperty::Value))));
+  const auto same = reinterpret_cast<Halves>(Lanes{a.x, a.y, a.z, a.w} == Lanes{b.x, b.y, b.z, b.w});
+  return (same[0] & same[1]) == -1;
 }
 
 }  // namespace
