@@ -20,8 +20,7 @@ bool Equal(const AnimatedProperty::Value& a, const AnimatedProperty::Value& b) {
 }  // namespace
 
 AnimatedProperty::AnimatedProperty(GameObject& object, Kind kind) : _kind(kind), _object(&object), _holder(&object) {
-  if (kind == Kind::Alpha && object.GetComponent<FadeGroup>()) {
-    const Ref<FadeGroup> group = object.GetComponent<FadeGroup>();
+  if (const Ref<FadeGroup> group = kind == Kind::Alpha ? object.GetComponent<FadeGroup>() : nullptr) {
     _group = group.Get();
     _holder = group;
   } else if (kind == Kind::Alpha || kind == Kind::Color) {
