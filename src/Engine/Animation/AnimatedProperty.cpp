@@ -1,18 +1,32 @@
 #include "Engine/Animation/AnimatedProperty.h"
 
+#include <cstdint>
+
 #include "Engine/Render/Tintable.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/FadeGroup.h"
 
 namespace velmarsk {
+namespace {
 
-AnimatedProperty::AnimatedProperty(GameObject& object, Kind kind) : _kind(kind), _object(object), _holder(&object) {
-  if (kind == Kind::Alpha && object.GetComponent<FadeGroup>()) {
-    _group = object.GetComponent<FadeGroup>();
-    _holder = _group;
+/// The same as `a == b`, in one comparison of the four numbers side by side, whose outcome is read in two halves.
+bool Equal(const AnimatedProperty::Value& a, const AnimatedProperty::Value& b) {
+  using Lanes = float __attribute__((vector_size(sizeof(AnimatedProperty::Value))));
+  using Halves = int64_t __attribute__((vector_size(sizeof(AnimatedProperty::Value))));
+  const auto same = reinterpret_cast<Halves>(Lanes{a.x, a.y, a.z, a.w} == Lanes{b.x, b.y, b.z, b.w});
+  return (same[0] & same[1]) == -1;
+}
+
+}  // namespace
+
+AnimatedProperty::AnimatedProperty(GameObject& object, Kind kind) : _kind(kind), _object(&object), _holder(&object) {
+  if (const Ref<FadeGroup> group = kind == Kind::Alpha ? object.GetComponent<FadeGroup>() : nullptr) {
+    _group = group.Get();
+    _holder = group;
   } else if (kind == Kind::Alpha || kind == Kind::Color) {
-    _tintable = object.GetComponent<Tintable>();
-    _holder = _tintable;
+    const Ref<Tintable> tintable = object.GetComponent<Tintable>();
+    _tintable = tintable.Get();
+    _holder = tintable;
   }
   if (!_holder.IsAlive()) {
     throw Error("{} has nothing to {}", object.Path(), kind == Kind::Alpha ? "fade" : "colour");
@@ -24,7 +38,7 @@ void AnimatedProperty::Pose(Value keyed) {
     return;
   }
   const Value current = Read();
-  if (current != _posed) {
+  if (!_posed || !Equal(current, *_posed)) {
     _rest = current;
   }
   if (_kind == Kind::Position || _kind == Kind::Rotation) {
@@ -33,18 +47,30 @@ void AnimatedProperty::Pose(Value keyed) {
     keyed *= _rest;
   }
   // Most clips hold most of their properties still for a while: writing what is there would change nothing.
-  if (keyed == current) {
+  if (Equal(keyed, current)) {
     _posed = current;
     return;
   }
   Write(keyed);
-  if (_kind == Kind::Scale) {
-    // The transform keeps a scale or a rotation as it is given and runs nothing, so it would read back as written.
-    _posed = Value(keyed.x, keyed.y, 0, 0);
-  } else if (_kind == Kind::Rotation) {
-    _posed = Value(keyed.x);
-  } else if (_holder.IsAlive()) {  // Switching an object on or off runs hooks, which may destroy it.
-    _posed = Read();
+  switch (_kind) {
+    // The transform keeps a scale or a rotation as it is given and runs nothing, and so do a colour and a fade: each
+    // would read back as written.
+    case Kind::Scale:
+      _posed = Value(keyed.x, keyed.y, 0, 0);
+      break;
+    case Kind::Rotation:
+    case Kind::Alpha:
+      _posed = Value(keyed.x);
+      break;
+    case Kind::Color:
+      _posed = keyed;
+      break;
+    case Kind::Position:
+    case Kind::Active:
+      if (_holder.IsAlive()) {  // Switching an object on or off runs hooks, which may destroy it.
+        _posed = Read();
+      }
+      break;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "Engine/Base/Lifetime.h"
 #include "Engine/Base/Math.h"
-#include "Engine/Base/Ref.h"
 
 namespace velmarsk {
 
@@ -31,10 +31,12 @@ class AnimatedProperty {
   void Write(const Value& value) const;
 
   Kind _kind;
-  Ref<GameObject> _object;
-  Ref<Tintable> _tintable;
-  Ref<FadeGroup> _group;
-  /// That of whichever of the three holds the property.
+  /// Reached only while `_holder` lives, and a component goes no later than its object. A colour or an alpha goes to
+  /// the Tintable or the FadeGroup; the other of the two is null.
+  GameObject* _object;
+  Tintable* _tintable = nullptr;
+  FadeGroup* _group = nullptr;
+  /// That of whichever holds the property.
   Lifetime _holder;
   Value _rest{0};
   std::optional<Value> _posed;

@@ -1,5 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
+#include <span>
+
 #include "Engine/Base/Time.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -121,8 +123,9 @@ void Animator::Pose() {
     _cursorsState = state;
     _cursors.assign(state->tracks.size(), {});
   }
-  for (size_t i = 0; _playing && _state == state && i < state->tracks.size(); ++i) {
-    const auto& [channel, curve] = state->tracks[i];
+  const std::span<const AnimationSet::Track> tracks = state->tracks;
+  for (size_t i = 0; _playing && _state == state && i < tracks.size(); ++i) {
+    const auto& [channel, curve] = tracks[i];
     _properties[channel].Pose(curve.At(_time, _cursors[i]));
   }
 }

@@ -80,7 +80,9 @@ struct Curve {
     }
     const Key& last = keys[next - 1];
     const Key& to = keys[next];
-    return Lerp(last.value, to.value, Eased(to.ease, (time - last.time) / (to.time - last.time)));
+    const float progress = (time - last.time) / (to.time - last.time);
+    // Most stretches are linear, which eases by clamping alone: they need no call.
+    return Lerp(last.value, to.value, to.ease == Ease::Linear ? Clamp01(progress) : Eased(to.ease, progress));
   }
 
   template <class>

@@ -25,7 +25,8 @@ class AbstractProjectile : public std::enable_shared_from_this<AbstractProjectil
   virtual void PlayStartAnimation() = 0;
   virtual void StartFlight(Vec3 startPosition, Vec3 targetPosition) = 0;
   virtual void SetPositionDirectly(Vec3 targetPosition) = 0;
-  virtual void OnUpdate() {}
+  /// Each frame, from the weapon system; `delta` is the frame's game time, in seconds.
+  virtual void OnUpdate(float /*delta*/) {}
 
   /// Onto `path` from `startPosition`, or, without a path, placed at `targetPosition`; then the start animation.
   void Launch(Vec3 startPosition, Vec3 targetPosition, std::unique_ptr<AbstractFlightPath> path);

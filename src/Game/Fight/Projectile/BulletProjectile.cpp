@@ -87,12 +87,11 @@ void BulletProjectile::SetPositionDirectly(Vec3 targetPosition) {
   _startFlight = false;
 }
 
-void BulletProjectile::OnUpdate() {
+void BulletProjectile::OnUpdate(float delta) {
   if (!_bullet || IsWillBeRemove) {
     return;
   }
   _bullet->OnUpdate();
-  const float delta = Time::Delta();
   UpdatePosition(delta);
   CheckProjectileDeadTime(delta);
 }

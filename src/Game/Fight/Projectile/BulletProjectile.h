@@ -23,7 +23,7 @@ class BulletProjectile final : public AbstractProjectile {
   void StartFlight(Vec3 startPosition, Vec3 targetPosition) override;
   void SetPositionDirectly(Vec3 targetPosition) override;
   /// The bullet's frame, the movement, then the life.
-  void OnUpdate() override;
+  void OnUpdate(float delta) override;
 
   void StartRayShoot(const std::shared_ptr<ICharacter>& target);
   void RemoveLine(const std::shared_ptr<ICharacter>& target);

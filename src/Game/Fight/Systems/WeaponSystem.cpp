@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Time.h"
 #include "Game/Fight/Attributes/WeaponAttribute.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Projectile/AbstractProjectile.h"
@@ -35,12 +36,13 @@ void WeaponSystem::OnUpdate() {
   }
   // Nothing takes a projectile out of the list before the pass is over, so the list keeps each alive through its step
   // even when the step appends and the list moves.
+  const float delta = Time::Delta();
   for (size_t i = projectileCount; i-- > 0;) {
     if (i >= _projectiles.size()) {
       continue;
     }
     if (AbstractProjectile* projectile = _projectiles[i].get()) {
-      projectile->OnUpdate();
+      projectile->OnUpdate(delta);
     }
   }
   const auto removed = [](const std::shared_ptr<AbstractProjectile>& projectile) {

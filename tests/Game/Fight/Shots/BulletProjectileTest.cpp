@@ -22,7 +22,7 @@ TEST_F(BulletProjectileTest, OneWithoutABulletIsDroppedAtOnceAndEndsOnlyOnce) {
   EXPECT_THAT(projectile->BornPos, IsAt(1, 2));
 
   projectile->Launch(Vec3(0), Vec3(5, 0, 0), std::make_unique<LineFlightPath>(10, Vec3(1, 0, 0)));
-  projectile->OnUpdate();
+  projectile->OnUpdate(Time::kFixedStep);
   projectile->PreToRecycle();
   projectile->Recycle();
   EXPECT_TRUE(projectile->IsWillBeRemove);
