@@ -37,11 +37,8 @@ void Collider::WhenDisabled() {
   PhysicsWorld::Instance().Remove(*this);
 }
 
-const Shape& Collider::LocalShape() const {
-  if (!_localShape) {
-    _localShape = MakeShape();
-  }
-  return *_localShape;
+const Shape& Collider::RemakeLocalShape() const {
+  return _localShape.emplace(MakeShape());
 }
 
 Affine Collider::PlacementOn(const GameObject& carrier) const {

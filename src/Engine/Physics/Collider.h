@@ -44,7 +44,9 @@ class Collider : public Component {
   void WhenEnabled() final;
   void WhenDisabled() final;
 
-  const Shape& LocalShape() const;
+  /// Made again only after Reshape; placing a moving collider asks for it every step.
+  const Shape& LocalShape() const { return _localShape ? *_localShape : RemakeLocalShape(); }
+  const Shape& RemakeLocalShape() const;
   /// From the local shape to the frame of a body on `carrier`, which is this object or one above it. That frame has the
   /// carrier's position and rotation but no scale.
   Affine PlacementOn(const GameObject& carrier) const;

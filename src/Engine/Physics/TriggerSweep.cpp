@@ -92,9 +92,9 @@ void TriggerSweep::Order(std::span<Collider* const> colliders) {
     _axis = spread.y > spread.x ? 1 : 0;
   }
   // Sorted as keys that hold where each starts and its index, which are quicker to compare and to move than entries.
-  _keys.clear();
+  _keys.resize(present);
   for (uint32_t i = 0; i < present; ++i) {
-    _keys.push_back(uint64_t{OrderedBits(_axis == 0 ? _entries[i].start : _entries[i].low)} << 32 | i);
+    _keys[i] = uint64_t{OrderedBits(_axis == 0 ? _entries[i].start : _entries[i].low)} << 32 | i;
   }
   std::ranges::sort(_keys);
   for (size_t i = 0; i < present; ++i) {

@@ -261,11 +261,6 @@ void GameObject::SetLocalScale(Vec3 scale) {
   }
 }
 
-Vec3 GameObject::Position() const {
-  const WorldPlacement& world = World();
-  return {world.matrix.origin, world.z};
-}
-
 void GameObject::SetPosition(Vec3 position) {
   if (!_parent || _parent->_isSceneRoot) {
     SetLocalPosition(position);
@@ -284,18 +279,15 @@ void GameObject::SetRotation(float degrees) {
   SetLocalRotation(parent.scale.x * parent.scale.y < 0 ? -turn : turn);
 }
 
-const GameObject::WorldPlacement& GameObject::World() const {
-  if (_world.stale) {
-    const WorldPlacement& parent = ParentWorld();
-    const bool mirrored = parent.scale.x * parent.scale.y < 0;
-    _world.matrix = parent.matrix * Affine::From(LocalPosition(), _localRotation, _localScale);
-    _world.z = parent.z + _offset.z;
-    _world.rotation = parent.rotation + (mirrored ? -_localRotation : _localRotation);
-    _world.scale = parent.scale * _localScale;
-    ++_world.version;
-    _world.stale = false;
-  }
-  return _world;
+void GameObject::UpdateWorld() const {
+  const WorldPlacement& parent = ParentWorld();
+  const bool mirrored = parent.scale.x * parent.scale.y < 0;
+  _world.matrix = parent.matrix * Affine::From(LocalPosition(), _localRotation, _localScale);
+  _world.z = parent.z + _offset.z;
+  _world.rotation = parent.rotation + (mirrored ? -_localRotation : _localRotation);
+  _world.scale = parent.scale * _localScale;
+  ++_world.version;
+  _world.stale = false;
 }
 
 const GameObject::WorldPlacement& GameObject::ParentWorld() const {

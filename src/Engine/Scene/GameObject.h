@@ -109,7 +109,10 @@ class GameObject final : public Tracked {
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
-  Vec3 Position() const;
+  Vec3 Position() const {
+    const WorldPlacement& world = World();
+    return {world.matrix.origin, world.z};
+  }
   void SetPosition(Vec3 position);
   void SetPosition(Vec2 position) { SetPosition(Vec3(position, Position().z)); }
   float Rotation() const { return World().rotation; }
@@ -157,7 +160,14 @@ class GameObject final : public Tracked {
   /// Marks this object and all below it, and returns their components that have not retired yet.
   std::vector<Component*> MarkDying();
 
-  const WorldPlacement& World() const;
+  /// Asked for far more often than anything moves, so only the working out is out of line.
+  const WorldPlacement& World() const {
+    if (_world.stale) {
+      UpdateWorld();
+    }
+    return _world;
+  }
+  void UpdateWorld() const;
   const WorldPlacement& ParentWorld() const;
   void MarkMoved();
 
