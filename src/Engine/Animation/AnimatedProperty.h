@@ -27,6 +27,14 @@ class AnimatedProperty {
   void ReturnToRest();
 
  private:
+  /// Each kind's way of posing, reading and writing, compiled on its own so that a frame's pose makes one choice of
+  /// kind rather than one for each step.
+  template <Kind kKind>
+  void PoseAs(Value keyed);
+  template <Kind kKind>
+  Value Read() const;
+  template <Kind kKind>
+  void Write(const Value& value) const;
   Value Read() const;
   void Write(const Value& value) const;
 
