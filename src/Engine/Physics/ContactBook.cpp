@@ -78,7 +78,7 @@ void ContactBook::Update(const std::vector<Contact>& found) {
   ended.clear();
   begun.clear();
   for (const Contact& contact : found) {
-    const Key key{contact.a.collider->_turn, contact.b.collider->_turn, contact.isTrigger};
+    const Key key{contact.a.turn, contact.b.turn, contact.isTrigger};
     current.emplace_back(std::min(key, key.Reversed()), &contact);
   }
   std::ranges::sort(current);
@@ -145,7 +145,7 @@ bool ContactBook::Holds(const Key& key) {
 
 void ContactBook::Begin(const Key& key, const Contact& contact) {
   Contact ordered = contact;
-  if (ordered.a.collider->_turn != key.first) {
+  if (ordered.a.turn != key.first) {
     std::swap(ordered.a, ordered.b);
   }
   const auto bothAreThere = [&] {

@@ -16,6 +16,8 @@ class GameObject;
 struct Contact {
   struct Side {
     Collider* collider;
+    /// That of the collider as the contact was found, which spares the book a look into each collider.
+    uint64_t turn;
     /// The object of its body, whose listeners hear of the contact too. May be empty when the collider has no body.
     Ref<GameObject> carrier;
     /// That of its body as the collision began.
