@@ -133,7 +133,7 @@ void ContactBook::EndAll(uint64_t turn) {
   }
 }
 
-size_t ContactBook::Place(const Key& key) const {
+inline size_t ContactBook::Place(const Key& key) const {
   // Halves the range without a branch, as each step looks up every contact found and would mispredict half of the
   // branches: the answer lies in [base, base + count].
   if (_keys.empty()) {
