@@ -68,48 +68,48 @@ void TellEnded(const Contact& contact) {
 
 }  // namespace
 
+bool ContactBook::Key::IsBefore(const Key& other) const {
+  // Whether a part differs is seldom in doubt, and which is lower is then told without a branch.
+  const bool byRest = second != other.second ? second < other.second : isTrigger < other.isTrigger;
+  return first != other.first ? first < other.first : byRest;
+}
+
 void ContactBook::Update(const std::vector<Contact>& found) {
   // The lists are kept from one step to the next to spare their allocations, and taken out meanwhile, so that a
   // listener that steps the world again cannot pull them from under this walk.
-  std::vector<Found> current = std::exchange(_current, {});
+  std::vector<uint8_t> kept = std::exchange(_kept, {});
   std::vector<Key> ended = std::exchange(_ended, {});
   std::vector<Found> begun = std::exchange(_begun, {});
-  current.clear();
+  kept.assign(_keys.size(), 0);
   ended.clear();
   begun.clear();
+  // Each is looked up in the book rather than all sorted: most contacts last, and only the new ones need an order.
   for (const Contact& contact : found) {
-    const Key key{contact.a.collider->_turn, contact.b.collider->_turn, contact.isTrigger};
-    current.emplace_back(std::min(key, key.Reversed()), &contact);
-  }
-  std::ranges::sort(current);
-
-  // Both are in the order of the keys, so one walk through the two tells what has ended and what has begun.
-  auto old = _contacts.begin();
-  for (size_t i = 0; i < current.size(); ++i) {
-    const Key& key = current[i].first;
-    if (i > 0 && current[i - 1].first == key) {
-      continue;
-    }
-    for (; old != _contacts.end() && old->key < key; ++old) {
-      ended.push_back(old->key);
-    }
-    if (old != _contacts.end() && old->key == key) {
-      ++old;
+    const auto [lower, higher] = std::minmax(contact.a.turn, contact.b.turn);
+    const Key key{lower, higher, contact.isTrigger};
+    if (const size_t place = Place(key); place < _keys.size() && _keys[place] == key) {
+      kept[place] = 1;
     } else {
-      begun.push_back(current[i]);
+      begun.emplace_back(key, &contact);
     }
   }
-  for (; old != _contacts.end(); ++old) {
-    ended.push_back(old->key);
+  // Of a contact that is listed twice, the one earlier in `found` comes first here.
+  std::ranges::sort(begun);
+  for (size_t i = 0; i < _keys.size(); ++i) {
+    if (kept[i] == 0) {
+      ended.push_back(_keys[i]);
+    }
   }
 
   for (const Key& key : ended) {
     End(key);
   }
-  for (const auto& [key, contact] : begun) {
-    Begin(key, *contact);
+  for (size_t i = 0; i < begun.size(); ++i) {
+    if (i == 0 || begun[i - 1].first != begun[i].first) {
+      Begin(begun[i].first, *begun[i].second);
+    }
   }
-  _current = std::move(current);
+  _kept = std::move(kept);
   _ended = std::move(ended);
   _begun = std::move(begun);
 }
@@ -123,9 +123,8 @@ void ContactBook::EndAll(uint64_t turn) {
         reversed != _reversed.end() && reversed->first == turn) {
       return reversed->Reversed();
     }
-    if (const auto entry = std::ranges::partition_point(_contacts, isBefore, &Entry::key);
-        entry != _contacts.end() && entry->key.first == turn) {
-      return entry->key;
+    if (const auto key = std::ranges::partition_point(_keys, isBefore); key != _keys.end() && key->first == turn) {
+      return *key;
     }
     return std::nullopt;
   };
@@ -134,18 +133,27 @@ void ContactBook::EndAll(uint64_t turn) {
   }
 }
 
-std::vector<ContactBook::Entry>::iterator ContactBook::Place(const Key& key) {
-  return std::ranges::lower_bound(_contacts, key, {}, &Entry::key);
+inline size_t ContactBook::Place(const Key& key) const {
+  // Halves the range without a branch, as each step looks up every contact found and would mispredict half of the
+  // branches: the answer lies in [base, base + count].
+  if (_keys.empty()) {
+    return 0;
+  }
+  const Key* base = _keys.data();
+  for (size_t count = _keys.size(); count > 1; count -= count / 2) {
+    base = base[count / 2].IsBefore(key) ? base + count / 2 : base;
+  }
+  return static_cast<size_t>(base - _keys.data()) + (base->IsBefore(key) ? 1 : 0);
 }
 
-bool ContactBook::Holds(const Key& key) {
-  const auto entry = Place(key);
-  return entry != _contacts.end() && entry->key == key;
+bool ContactBook::Holds(const Key& key) const {
+  const size_t place = Place(key);
+  return place < _keys.size() && _keys[place] == key;
 }
 
 void ContactBook::Begin(const Key& key, const Contact& contact) {
   Contact ordered = contact;
-  if (ordered.a.collider->_turn != key.first) {
+  if (ordered.a.turn != key.first) {
     std::swap(ordered.a, ordered.b);
   }
   const auto bothAreThere = [&] {
@@ -167,22 +175,24 @@ void ContactBook::Begin(const Key& key, const Contact& contact) {
 
 void ContactBook::Enter(const Key& key, const Contact& contact) {
   // A listener that stepped the world meanwhile may have entered it already; that one stays.
-  const auto entry = Place(key);
-  if (entry != _contacts.end() && entry->key == key) {
+  const size_t place = Place(key);
+  if (place < _keys.size() && _keys[place] == key) {
     return;
   }
-  _contacts.insert(entry, {key, contact});
+  _keys.insert(_keys.begin() + static_cast<std::ptrdiff_t>(place), key);
+  _contacts.insert(_contacts.begin() + static_cast<std::ptrdiff_t>(place), contact);
   _reversed.insert(std::ranges::lower_bound(_reversed, key.Reversed()), key.Reversed());
 }
 
 void ContactBook::End(const Key& key) {
-  const auto entry = Place(key);
-  if (entry == _contacts.end() || entry->key != key) {
+  const size_t place = Place(key);
+  if (place == _keys.size() || _keys[place] != key) {
     return;
   }
   // Out of the book before the listeners hear of it, as they may end others or step the world.
-  const Contact contact = entry->contact;
-  _contacts.erase(entry);
+  const Contact contact = _contacts[place];
+  _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(place));
+  _contacts.erase(_contacts.begin() + static_cast<std::ptrdiff_t>(place));
   _reversed.erase(std::ranges::lower_bound(_reversed, key.Reversed()));
   TellEnded(contact);
 }

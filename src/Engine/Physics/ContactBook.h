@@ -16,6 +16,8 @@ class GameObject;
 struct Contact {
   struct Side {
     Collider* collider;
+    /// That of the collider as the contact was found, which spares the book a look into each collider.
+    uint64_t turn;
     /// The object of its body, whose listeners hear of the contact too. May be empty when the collider has no body.
     Ref<GameObject> carrier;
     /// That of its body as the collision began.
@@ -45,30 +47,31 @@ class ContactBook {
     bool isTrigger;
 
     Key Reversed() const { return {second, first, isTrigger}; }
+    /// The same as <, in a form that a lookup can follow without mispredicted branches.
+    bool IsBefore(const Key& other) const;
     auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
   };
 
-  struct Entry {
-    Key key;
-    Contact contact;
-  };
   using Found = std::pair<Key, const Contact*>;
 
   /// Where the contact under this key is, or would be.
-  std::vector<Entry>::iterator Place(const Key& key);
-  bool Holds(const Key& key);
+  size_t Place(const Key& key) const;
+  bool Holds(const Key& key) const;
   void Begin(const Key& key, const Contact& contact);
   void Enter(const Key& key, const Contact& contact);
   void End(const Key& key);
 
-  /// In the order of the keys. A sorted list rather than a tree, as every step walks it whole while most contacts last
-  /// for many steps.
-  std::vector<Entry> _contacts;
+  /// In order. A sorted list rather than a tree, as every step looks up each contact found while most contacts last
+  /// for many steps. Kept apart from the contacts, so that those lookups walk little memory.
+  std::vector<Key> _keys;
+  /// The contact under each key, at the same place.
+  std::vector<Contact> _contacts;
   /// The reverse of each key there, in order too. A collider's contacts with those enabled before it lie together
   /// here, and those with the ones enabled after it lie together there, so that EndAll need not walk the book.
   std::vector<Key> _reversed;
-  /// Room for Update, kept to spare allocations: the contacts found, and those that ended and begun.
-  std::vector<Found> _current;
+  /// Room for Update, kept to spare allocations: which of the book's contacts were found again, and those that ended
+  /// and begun.
+  std::vector<uint8_t> _kept;
   std::vector<Key> _ended;
   std::vector<Found> _begun;
 };

@@ -85,7 +85,7 @@ void PhysicsWorld::FindTriggerContacts(std::vector<Contact>& contacts) {
     GameObject& carrierA = bodyA ? bodyA->Object() : a->Object();
     GameObject& carrierB = bodyB ? bodyB->Object() : b->Object();
     if (&carrierA != &carrierB && LetsTakePart(bodyA) && LetsTakePart(bodyB)) {
-      contacts.push_back({{a, CarrierOf(bodyA)}, {b, CarrierOf(bodyB)}, /*isTrigger=*/true});
+      contacts.push_back({{a, a->_turn, CarrierOf(bodyA)}, {b, b->_turn, CarrierOf(bodyB)}, /*isTrigger=*/true});
     }
   }
 }

@@ -493,7 +493,8 @@ void Simulation::BeginContact(b2Contact* contact) {
 void Simulation::Record(b2Contact& contact) {
   const auto sideOf = [](b2Fixture& fixture) {
     b2Body& native = *fixture.GetBody();
-    return Contact::Side{&OwnerOf<Collider>(fixture), OwnerOf<Body>(native).object,
+    Collider& collider = OwnerOf<Collider>(fixture);
+    return Contact::Side{&collider, collider._turn, OwnerOf<Body>(native).object,
                          FromNative(native.GetLinearVelocity())};
   };
   _collisions.push_back({sideOf(*contact.GetFixtureA()), sideOf(*contact.GetFixtureB()), /*isTrigger=*/false});
