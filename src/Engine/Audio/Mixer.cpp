@@ -46,9 +46,11 @@ void Mixer::Open() {
 }
 
 Mixer::VoiceId Mixer::Play(const AssetPtr<AudioClip>& clip, float volume, bool loop) {
-  const VoiceId voice = ++_lastVoice;
-  if (Mix_Chunk* chunk = _isOpen ? ChunkOf(clip) : nullptr) {
-    const int channel = PickChannel();
+  Mix_Chunk* chunk = _isOpen ? ChunkOf(clip) : nullptr;
+  // A voice that gets no channel names channel 0, which never holds it.
+  const int channel = chunk ? PickChannel() : 0;
+  const VoiceId voice = ++_lastVoice * kChannelCount + channel;
+  if (chunk) {
     _channels[channel] = {voice, loop};
     Mix_Volume(channel, ToMixerVolume(volume));
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
@@ -57,19 +59,20 @@ Mixer::VoiceId Mixer::Play(const AssetPtr<AudioClip>& clip, float volume, bool l
 }
 
 void Mixer::SetVolume(VoiceId voice, float volume) {
-  for (int channel = 0; channel < kChannelCount; ++channel) {
-    if (_channels[channel].voice == voice) {
-      Mix_Volume(channel, ToMixerVolume(volume));
-    }
+  if (const int channel = ChannelOf(voice); channel >= 0) {
+    Mix_Volume(channel, ToMixerVolume(volume));
   }
 }
 
 void Mixer::Stop(VoiceId voice) {
-  for (int channel = 0; channel < kChannelCount; ++channel) {
-    if (_channels[channel].voice == voice) {
-      Mix_HaltChannel(channel);
-    }
+  if (const int channel = ChannelOf(voice); channel >= 0) {
+    Mix_HaltChannel(channel);
   }
+}
+
+int Mixer::ChannelOf(VoiceId voice) const {
+  const auto channel = static_cast<int>(voice % kChannelCount);
+  return _channels[channel].voice == voice ? channel : -1;
 }
 
 int Mixer::PickChannel() const {

@@ -37,6 +37,9 @@ class Mixer : public Singleton<Mixer> {
   };
 
   int PickChannel() const;
+  /// The channel that `voice` was given, or -1 once another voice has it. A voice's id names its channel, so that the
+  /// few dozen stops of a busy frame search nothing.
+  int ChannelOf(VoiceId voice) const;
   /// The clip in the device's format.
   Mix_Chunk* ChunkOf(const AssetPtr<AudioClip>& clip);
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Guard.h"
@@ -21,24 +23,45 @@ namespace velmarsk {
 ///     view->OnOpen();                                // an empty list does nothing
 ///
 /// A call works on the list as it stood when the call began, so callbacks may change the list or destroy it.
+///
+/// Most actions hold a single callback, such as a timer's or a button's: that one is kept in place, so that making,
+/// copying and dropping it costs no list. A copy of a closure still shares the closure itself.
 template <class... Args>
 class ActionOf {
  public:
   ActionOf() = default;
   ActionOf(std::nullptr_t) {}
+  ActionOf(const ActionOf&) = default;
+  /// The action moved from is left empty.
+  ActionOf(ActionOf&& other) noexcept : _one(std::move(other._one)), _many(std::move(other._many)) {
+    other._one.call = nullptr;
+  }
+  ~ActionOf() = default;
+
+  ActionOf& operator=(const ActionOf& other) { return *this = ActionOf(other); }
+  /// What this held is let go of only once the new callbacks are in place.
+  ActionOf& operator=(ActionOf&& other) noexcept {
+    if (this != &other) {
+      const ActionOf old = std::move(*this);
+      _one = std::move(other._one);
+      other._one.call = nullptr;
+      _many = std::move(other._many);
+    }
+    return *this;
+  }
 
   template <std::derived_from<Tracked> T, class Method>
   ActionOf(T* owner, Method method) requires std::is_member_function_pointer_v<Method> {
-    Append({owner, owner, KeyOf(method), [](const Entry& entry, Args... args) {
+    _one = {owner, owner, KeyOf(method), [](const Entry& entry, Args... args) {
               std::invoke(FromKey<Method>(entry.key), static_cast<T*>(entry.target), args...);
-            }});
+            }};
   }
 
   template <std::invocable<Args...> Closure>
   ActionOf(Lifetime owner, Closure closure) {
     auto held = std::make_shared<Closure>(std::move(closure));
     auto call = [](const Entry& entry, Args... args) { (*static_cast<Closure*>(entry.target))(args...); };
-    Append({owner, held.get(), KeyOf(held.get()), call, held});
+    _one = {owner, held.get(), KeyOf(held.get()), call, std::move(held)};
   }
 
   /// A free function, or a lambda that captures nothing: neither needs an owner.
@@ -46,7 +69,7 @@ class ActionOf {
   ActionOf(Function function) {
     using Pointer = void (*)(Args...);
     auto call = [](const Entry& entry, Args... args) { FromKey<Pointer>(entry.key)(args...); };
-    Append({kForever, nullptr, KeyOf(static_cast<Pointer>(function)), call});
+    _one = {kForever, nullptr, KeyOf(static_cast<Pointer>(function)), call};
   }
 
   /// Calls each callback in order. One that throws ends the call, and the error reaches the caller.
@@ -66,26 +89,24 @@ class ActionOf {
 
   /// Takes out the last registration of each of `other`'s callbacks.
   ActionOf& operator-=(const ActionOf& other) {
-    if (const auto removed = other._entries) {
-      std::ranges::for_each(*removed, [this](const Entry& entry) { RemoveLast(entry); });
-    }
+    const ActionOf removed = other;  // `other` may be this very action.
+    std::ranges::for_each(removed.Entries(), [this](const Entry& entry) { RemoveLast(entry); });
     return *this;
   }
 
   /// Whether `other` has callbacks and all of them are in this list.
   bool Contains(const ActionOf& other) const {
-    const auto has = [this](const Entry& entry) { return std::ranges::find(*_entries, entry) != _entries->end(); };
-    return _entries && other._entries && std::ranges::all_of(*other._entries, has);
+    const std::span<const Entry> entries = Entries();
+    const auto has = [entries](const Entry& entry) { return std::ranges::find(entries, entry) != entries.end(); };
+    return !entries.empty() && !other.Entries().empty() && std::ranges::all_of(other.Entries(), has);
   }
 
   /// Whether a call would run anything.
   explicit operator bool() const {
-    return _entries && std::ranges::any_of(*_entries, [](const Entry& entry) { return entry.owner.IsAlive(); });
+    return std::ranges::any_of(Entries(), [](const Entry& entry) { return entry.owner.IsAlive(); });
   }
 
-  bool operator==(const ActionOf& other) const {
-    return _entries && other._entries ? *_entries == *other._entries : _entries == other._entries;
-  }
+  bool operator==(const ActionOf& other) const { return std::ranges::equal(Entries(), other.Entries()); }
 
  private:
   template <class... Of>
@@ -96,10 +117,11 @@ class ActionOf {
 
   struct Entry {
     Lifetime owner;
-    void* target;
-    Key key;
-    /// Reads the entry only before it hands over to the callback, so the callback may move the entry.
-    void (*call)(const Entry&, Args...);
+    void* target = nullptr;
+    Key key{};
+    /// Reads the entry only before it hands over to the callback, so the callback may move the entry. Null in an
+    /// entry that holds nothing, whatever its other fields say.
+    void (*call)(const Entry&, Args...) = nullptr;
     std::shared_ptr<void> closure = nullptr;
 
     bool operator==(const Entry& other) const { return owner == other.owner && key == other.key; }
@@ -120,44 +142,69 @@ class ActionOf {
     return pointer;
   }
 
+  std::span<const Entry> Entries() const {
+    if (_many) {
+      return *_many;
+    }
+    return _one.call ? std::span(&_one, 1) : std::span<const Entry>();
+  }
+
   template <class Visit>
   void ForEachLiving(Visit visit) const {
-    if (const auto snapshot = _entries) {
-      for (const Entry& entry : *snapshot) {
-        if (entry.owner.IsAlive()) {
-          visit(entry);
-        }
+    const ActionOf snapshot = *this;  // A copy shares the list, or holds the one callback and its closure.
+    for (const Entry& entry : snapshot.Entries()) {
+      if (entry.owner.IsAlive()) {
+        visit(entry);
       }
     }
   }
 
-  /// The list, copied first if a running call or another action shares it.
+  /// The list of two or more, copied first if a running call or another action shares it.
   std::vector<Entry>& Writable() {
-    if (_entries.use_count() != 1) {
-      _entries = _entries ? std::make_shared<std::vector<Entry>>(*_entries) : std::make_shared<std::vector<Entry>>();
+    if (_many.use_count() != 1) {
+      _many = std::make_shared<std::vector<Entry>>(*_many);
     }
-    return *_entries;
+    return *_many;
   }
 
   void Append(const Entry& entry) {
-    std::vector<Entry>& entries = Writable();
-    if (entries.size() == entries.capacity()) {  // Owners that never unsubscribed must not pile up.
-      std::erase_if(entries, [](const Entry& old) { return !old.owner.IsAlive(); });
+    if (_many) {
+      std::vector<Entry>& entries = Writable();
+      if (entries.size() == entries.capacity()) {  // Owners that never unsubscribed must not pile up.
+        std::erase_if(entries, [](const Entry& old) { return !old.owner.IsAlive(); });
+      }
+      entries.push_back(entry);
+    } else if (!_one.call || !_one.owner.IsAlive()) {
+      // The place of one whose owner is gone is taken, as a full list sheds those before it grows.
+      const Entry replaced = std::exchange(_one, entry);
+    } else {
+      _many = std::make_shared<std::vector<Entry>>();
+      _many->reserve(2);
+      _many->push_back(std::exchange(_one, {}));
+      _many->push_back(entry);
     }
-    entries.push_back(entry);
   }
 
   void RemoveLast(const Entry& entry) {
+    if (!_many) {
+      if (_one.call && _one == entry) {
+        const Entry removed = std::exchange(_one, {});
+      }
+      return;
+    }
     std::vector<Entry>& entries = Writable();
     if (const auto last = std::find(entries.rbegin(), entries.rend(), entry); last != entries.rend()) {
       entries.erase(std::next(last).base());
     }
     if (entries.empty()) {
-      _entries = nullptr;
+      _many = nullptr;
     }
   }
 
-  std::shared_ptr<std::vector<Entry>> _entries;
+  /// The callback of an action that has no more than one; empty while `_many` holds the list.
+  Entry _one;
+  /// Two or more callbacks, or those that are left of them, shared by copies until one of them changes.
+  std::shared_ptr<std::vector<Entry>> _many;
 };
 
 using Action = ActionOf<>;

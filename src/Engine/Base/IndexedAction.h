@@ -38,16 +38,15 @@ class IndexedActionOf {
 
   /// Takes out the last registration of each of `other`'s callbacks.
   IndexedActionOf& operator-=(const Action& other) {
-    if (const auto removed = other._entries) {
-      std::ranges::for_each(*removed, [this](const Entry& entry) { RemoveLast(entry); });
-    }
+    const Action removed = other;
+    std::ranges::for_each(removed.Entries(), [this](const Entry& entry) { RemoveLast(entry); });
     return *this;
   }
 
   /// Whether `other` has callbacks and all of them are in this list.
   bool Contains(const Action& other) const {
     const auto has = [this](const Entry& entry) { return _last.contains(IdentityOf(entry)); };
-    return other._entries && std::ranges::all_of(*other._entries, has);
+    return !other.Entries().empty() && std::ranges::all_of(other.Entries(), has);
   }
 
   /// The registrations held, of owners living or not, until the list next sheds those that are out.
