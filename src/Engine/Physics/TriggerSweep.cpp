@@ -1,9 +1,11 @@
 #include "Engine/Physics/TriggerSweep.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/GameObject.h"
@@ -15,6 +17,36 @@ namespace {
 uint32_t OrderedBits(float number) {
   const auto bits = std::bit_cast<uint32_t>(number);
   return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
+}
+
+/// Sorts keys by their upper halves a byte at a time, equal ones keeping their order, with `room` to spare. Keys that
+/// come in the order of their lower halves so end in the order of the whole keys, as a comparison sort would leave
+/// them, but without its comparisons, half of which a crowd that moves every step makes the processor guess wrong.
+void SortByUpperHalves(std::vector<uint64_t>& keys, std::vector<uint64_t>& room) {
+  constexpr int kBytes = 4;
+  const auto byteOf = [](uint64_t key, int byte) { return static_cast<uint8_t>(key >> (32 + 8 * byte)); };
+  std::array<std::array<uint32_t, 256>, kBytes> counts{};
+  for (const uint64_t key : keys) {
+    for (int byte = 0; byte < kBytes; ++byte) {
+      ++counts[byte][byteOf(key, byte)];
+    }
+  }
+  room.resize(keys.size());
+  for (int byte = 0; byte < kBytes; ++byte) {
+    std::array<uint32_t, 256>& places = counts[byte];
+    // A byte that all keys share would leave them as they are.
+    if (keys.empty() || places[byteOf(keys.front(), byte)] == keys.size()) {
+      continue;
+    }
+    uint32_t next = 0;
+    for (uint32_t& place : places) {
+      next += std::exchange(place, next);
+    }
+    for (const uint64_t key : keys) {
+      room[places[byteOf(key, byte)]++] = key;
+    }
+    keys.swap(room);
+  }
 }
 
 }  // namespace
@@ -96,7 +128,7 @@ void TriggerSweep::Order(std::span<Collider* const> colliders) {
   for (uint32_t i = 0; i < present; ++i) {
     _keys[i] = uint64_t{OrderedBits(_axis == 0 ? _entries[i].start : _entries[i].low)} << 32 | i;
   }
-  std::ranges::sort(_keys);
+  SortByUpperHalves(_keys, _keyRoom);
   for (size_t i = 0; i < present; ++i) {
     Entry& sorted = _sorted[i] = _entries[static_cast<uint32_t>(_keys[i])];
     if (_axis == 1) {

@@ -51,6 +51,7 @@ class TriggerSweep {
   std::vector<Entry> _entries;
   size_t _count = 0;
   std::vector<uint64_t> _keys;
+  std::vector<uint64_t> _keyRoom;
   std::vector<Entry> _sorted;
   std::array<Reached, std::numeric_limits<LayerMask>::digits> _reached;
   std::vector<Pair> _pairs;
