@@ -1,6 +1,7 @@
 #include "Engine/Physics/ContactBook.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include <boost/container/small_vector.hpp>
@@ -84,10 +85,11 @@ void ContactBook::Update(const std::vector<Contact>& found) {
   ended.clear();
   begun.clear();
   // Each is looked up in the book rather than all sorted: most contacts last, and only the new ones need an order.
+  IndexPlaces();
   for (const Contact& contact : found) {
     const auto [lower, higher] = std::minmax(contact.a.turn, contact.b.turn);
     const Key key{lower, higher, contact.isTrigger};
-    if (const size_t place = Place(key); place < _keys.size() && _keys[place] == key) {
+    if (const size_t place = Indexed(key); place < _keys.size()) {
       kept[place] = 1;
     } else {
       begun.emplace_back(key, &contact);
@@ -144,6 +146,41 @@ inline size_t ContactBook::Place(const Key& key) const {
     base = base[count / 2].IsBefore(key) ? base + count / 2 : base;
   }
   return static_cast<size_t>(base - _keys.data()) + (base->IsBefore(key) ? 1 : 0);
+}
+
+namespace {
+
+/// Spreads the turns of a key over the upper bits, which pick its slot.
+uint64_t HashOf(uint64_t first, uint64_t second, bool isTrigger) {
+  return (first * 0x9E37'79B9'7F4A'7C15u) ^ ((second ^ uint64_t{isTrigger} << 63) * 0xC2B2'AE3D'27D4'EB4Fu);
+}
+
+}  // namespace
+
+void ContactBook::IndexPlaces() {
+  // At most half full, so that a probe ends soon.
+  _indexBits = std::bit_width(std::max<size_t>(_keys.size(), 8) * 2 - 1);
+  const uint64_t mask = (uint64_t{1} << _indexBits) - 1;
+  _index.assign(size_t{1} << _indexBits, 0);
+  for (size_t place = 0; place < _keys.size(); ++place) {
+    const Key& key = _keys[place];
+    uint64_t slot = HashOf(key.first, key.second, key.isTrigger) >> (64 - _indexBits);
+    while (_index[slot] != 0) {
+      slot = (slot + 1) & mask;
+    }
+    _index[slot] = static_cast<uint32_t>(place + 1);
+  }
+}
+
+size_t ContactBook::Indexed(const Key& key) const {
+  const uint64_t mask = (uint64_t{1} << _indexBits) - 1;
+  for (uint64_t slot = HashOf(key.first, key.second, key.isTrigger) >> (64 - _indexBits); _index[slot] != 0;
+       slot = (slot + 1) & mask) {
+    if (const uint32_t place = _index[slot] - 1; _keys[place] == key) {
+      return place;
+    }
+  }
+  return _keys.size();
 }
 
 bool ContactBook::Holds(const Key& key) const {

@@ -56,6 +56,10 @@ class ContactBook {
 
   /// Where the contact under this key is, or would be.
   size_t Place(const Key& key) const;
+  /// Files the place of every key in `_index`, which holds until the book next changes.
+  void IndexPlaces();
+  /// Where the contact under this key is, by `_index`, or the book's size when there is none.
+  size_t Indexed(const Key& key) const;
   bool Holds(const Key& key) const;
   void Begin(const Key& key, const Contact& contact);
   void Enter(const Key& key, const Contact& contact);
@@ -72,6 +76,10 @@ class ContactBook {
   /// Room for Update, kept to spare allocations: which of the book's contacts were found again, and those that ended
   /// and begun.
   std::vector<uint8_t> _kept;
+  /// A table of open addressing: one more than a key's place, in the slot of its hash or the first free one after it,
+  /// and 0 in a free slot. Each step looks up hundreds of contacts, which a hash finds in a step or two.
+  std::vector<uint32_t> _index;
+  int _indexBits = 0;
   std::vector<Key> _ended;
   std::vector<Found> _begun;
 };

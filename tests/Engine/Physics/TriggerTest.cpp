@@ -216,5 +216,52 @@ TEST_F(TriggerTest, ARowAcrossTheOriginHearsExactlyItsNeighboursWhereverItStands
   }
 }
 
+TEST_F(TriggerTest, ALongRowHearsEachChangeOnceWhileMostOfItsContactsLast) {
+  // Hundreds of contacts that last from step to step, of which some end and begin again.
+  constexpr int kCount = 300;
+  const auto sorted = [](const std::string& heard) {
+    std::istringstream words(heard);
+    std::vector<std::string> found{std::istream_iterator<std::string>(words), {}};
+    std::ranges::sort(found);
+    return found;
+  };
+  std::vector<Ref<GameObject>> row;
+  for (int i = 0; i < kCount; ++i) {
+    row.push_back(
+        Put(fmt::format("N{}", i), Vec2(static_cast<float>(i), 0),
+            i % 2 == 0 ? R"(<CircleCollider radius="0.6"/>)" : R"(<CircleCollider radius="0.6" trigger="true"/>)"));
+  }
+  const auto expectHeard = [&](char event, auto isChanged) {
+    RunFrames();
+    for (int i = 0; i < kCount; ++i) {
+      std::vector<std::string> expected;
+      for (const int j : {i - 1, i + 1}) {
+        if (j >= 0 && j < kCount && isChanged(std::min(i, j), std::max(i, j))) {
+          expected.push_back(fmt::format("{}N{}", event, j));
+        }
+      }
+      std::ranges::sort(expected);
+      EXPECT_EQ(sorted(Heard(row[i])), expected) << "N" << i;
+    }
+  };
+  const auto all = [](int, int) { return true; };
+  const auto none = [](int, int) { return false; };
+  const auto touchingAThird = [](int low, int high) { return low % 3 == 0 || high % 3 == 0; };
+  const auto moveTheThirds = [&](Vec2 shift) {
+    for (int i = 0; i < kCount; i += 3) {
+      row[i]->SetPosition(Vec2(row[i]->Position()) + shift);
+    }
+  };
+
+  expectHeard('+', all);
+  expectHeard('+', none);
+  moveTheThirds(Vec2(0, 50));
+  expectHeard('-', touchingAThird);
+  expectHeard('-', none);
+  moveTheThirds(Vec2(0, -50));
+  expectHeard('+', touchingAThird);
+  expectHeard('+', none);
+}
+
 }  // namespace
 }  // namespace velmarsk
