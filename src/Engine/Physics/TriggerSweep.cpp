@@ -19,20 +19,35 @@ uint32_t OrderedBits(float number) {
   return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
 }
 
-/// Sorts keys by their upper halves a byte at a time, equal ones keeping their order, with `room` to spare. Keys that
-/// come in the order of their lower halves so end in the order of the whole keys, as a comparison sort would leave
-/// them, but without its comparisons, half of which a crowd that moves every step makes the processor guess wrong.
-void SortByUpperHalves(std::vector<uint64_t>& keys, std::vector<uint64_t>& room) {
-  constexpr int kBytes = 4;
-  const auto byteOf = [](uint64_t key, int byte) { return static_cast<uint8_t>(key >> (32 + 8 * byte)); };
-  std::array<std::array<uint32_t, 256>, kBytes> counts{};
+/// Undoes OrderedBits.
+float FromOrderedBits(uint32_t bits) {
+  return std::bit_cast<float>((bits & 0x8000'0000u) != 0 ? bits & 0x7FFF'FFFFu : ~bits);
+}
+
+/// The bits of an ordered number that name its stretch. The sweep goes through stretches of 65536 neighbouring numbers
+/// rather than through single numbers: a crowd needs a finer order no more than it needs two more passes of the sort.
+/// At the arena's size a stretch is about a tenth of a unit long.
+constexpr uint32_t kStretchBits = 0xFFFF'0000u;
+/// The bytes of a key that sorting by stretches reads: the upper two.
+constexpr int kFirstSortedByte = 6;
+constexpr int kSortedBytes = 2;
+
+/// Sorts keys by their stretches, which are their upper two bytes, a byte at a time, equal ones keeping their order,
+/// with `room` to spare. Keys that come in the order of their lower halves so end in the order of the whole keys, as a
+/// comparison sort would leave them, but without its comparisons, half of which a crowd that moves every step makes
+/// the processor guess wrong.
+void SortByStretches(std::vector<uint64_t>& keys, std::vector<uint64_t>& room) {
+  const auto byteOf = [](uint64_t key, int byte) {
+    return static_cast<uint8_t>(key >> (8 * (kFirstSortedByte + byte)));
+  };
+  std::array<std::array<uint32_t, 256>, kSortedBytes> counts{};
   for (const uint64_t key : keys) {
-    for (int byte = 0; byte < kBytes; ++byte) {
+    for (int byte = 0; byte < kSortedBytes; ++byte) {
       ++counts[byte][byteOf(key, byte)];
     }
   }
   room.resize(keys.size());
-  for (int byte = 0; byte < kBytes; ++byte) {
+  for (int byte = 0; byte < kSortedBytes; ++byte) {
     std::array<uint32_t, 256>& places = counts[byte];
     // A byte that all keys share would leave them as they are.
     if (keys.empty() || places[byteOf(keys.front(), byte)] == keys.size()) {
@@ -123,18 +138,20 @@ void TriggerSweep::Order(std::span<Collider* const> colliders) {
     const glm::dvec2 spread = squares / count - (sum / count) * (sum / count);
     _axis = spread.y > spread.x ? 1 : 0;
   }
-  // Sorted as keys that hold where each starts and its index, which are quicker to compare and to move than entries.
+  // Sorted as keys that hold the stretch where each starts and its index, which are quicker to compare and to move
+  // than entries.
   _keys.resize(present);
   for (uint32_t i = 0; i < present; ++i) {
-    _keys[i] = uint64_t{OrderedBits(_axis == 0 ? _entries[i].start : _entries[i].low)} << 32 | i;
+    _keys[i] = uint64_t{OrderedBits(_axis == 0 ? _entries[i].start : _entries[i].low) & kStretchBits} << 32 | i;
   }
-  SortByUpperHalves(_keys, _keyRoom);
+  SortByStretches(_keys, _keyRoom);
   for (size_t i = 0; i < present; ++i) {
     Entry& sorted = _sorted[i] = _entries[static_cast<uint32_t>(_keys[i])];
     if (_axis == 1) {
       std::swap(sorted.start, sorted.low);
       std::swap(sorted.end, sorted.high);
     }
+    sorted.start = FromOrderedBits(static_cast<uint32_t>(_keys[i] >> 32));
   }
   std::swap(_entries, _sorted);
 }
@@ -146,11 +163,12 @@ void TriggerSweep::Meet(const Entry& entry, std::vector<Entry>& reached) {
   size_t count = reached.size();
   for (size_t i = 0; i < count;) {
     const Entry& other = others[i];
+    // Neither this one nor any after it starts before its stretch.
     if (other.end < entry.start) {
       others[i] = others[--count];
       continue;
     }
-    // Along the axis the two meet: the other starts no later, and reaches this one.
+    // The other starts no later than this one's stretch, and reaches it; the shapes themselves tell whether they meet.
     if (other.low <= entry.high && entry.low <= other.high && entry.shape->Overlaps(*other.shape)) {
       _pairs.emplace_back(other.collider, entry.collider);
     }

@@ -26,7 +26,8 @@ class TriggerSweep {
 
  private:
   struct Entry {
-    /// Where the bounds start and end along the sweep's axis, and across it: x first until the axis is chosen.
+    /// Where the bounds start and end along the sweep's axis, and across it: x first until the axis is chosen. Once
+    /// sorted, the start is that of its stretch, which is no later: the sweep goes through stretches of positions.
     float start;
     float end;
     float low;

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "Engine/Base/Random.h"
 #include "Engine/Physics/PhysicsTest.h"
 
 namespace velmarsk {
@@ -261,6 +262,43 @@ TEST_F(TriggerTest, ALongRowHearsEachChangeOnceWhileMostOfItsContactsLast) {
   moveTheThirds(Vec2(0, -50));
   expectHeard('+', touchingAThird);
   expectHeard('+', none);
+}
+
+TEST_F(TriggerTest, ACrowdOfSmallShapesHearsExactlyThoseItOverlaps) {
+  // Packed so tightly that many start within a hair of each other, and laid along either axis across zero.
+  constexpr int kCount = 400;
+  Random random(3);
+  for (const Vec2& along : {Vec2(1, 0), Vec2(0, 1)}) {
+    SCOPED_TRACE(fmt::format("along {} {}", along.x, along.y));
+    const Vec2 across(along.y, along.x);
+    std::vector<Ref<GameObject>> crowd;
+    std::vector<Vec2> centres;
+    std::vector<float> radii;
+    for (int i = 0; i < kCount; ++i) {
+      centres.push_back(along * random.Range(-3.0f, 3.0f) + across * random.Range(-0.05f, 0.05f));
+      radii.push_back(random.Range(0.001f, 0.03f));
+      crowd.push_back(Put(fmt::format("N{}", i), centres.back(),
+                          fmt::format(R"(<CircleCollider radius="{}" trigger="true"/>)", radii.back())));
+    }
+    RunFrames();
+    for (int i = 0; i < kCount; ++i) {
+      std::vector<std::string> expected;
+      for (int j = 0; j < kCount; ++j) {
+        if (j != i && glm::distance(centres[i], centres[j]) <= radii[i] + radii[j]) {
+          expected.push_back(fmt::format("+N{}", j));
+        }
+      }
+      std::ranges::sort(expected);
+      std::istringstream words(Heard(crowd[i]));
+      std::vector<std::string> heard{std::istream_iterator<std::string>(words), {}};
+      std::ranges::sort(heard);
+      EXPECT_EQ(heard, expected) << "N" << i;
+    }
+    for (const Ref<GameObject>& object : crowd) {
+      object->Destroy();
+    }
+    RunFrames();
+  }
 }
 
 }  // namespace
