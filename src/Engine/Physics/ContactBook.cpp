@@ -183,9 +183,12 @@ size_t ContactBook::Indexed(const Key& key) const {
   return _keys.size();
 }
 
-bool ContactBook::Holds(const Key& key) const {
-  const size_t place = Place(key);
+bool ContactBook::IsAt(size_t place, const Key& key) const {
   return place < _keys.size() && _keys[place] == key;
+}
+
+bool ContactBook::Holds(const Key& key) const {
+  return IsAt(Place(key), key);
 }
 
 void ContactBook::Begin(const Key& key, const Contact& contact) {
@@ -213,7 +216,7 @@ void ContactBook::Begin(const Key& key, const Contact& contact) {
 void ContactBook::Enter(const Key& key, const Contact& contact) {
   // A listener that stepped the world meanwhile may have entered it already; that one stays.
   const size_t place = Place(key);
-  if (place < _keys.size() && _keys[place] == key) {
+  if (IsAt(place, key)) {
     return;
   }
   _keys.insert(_keys.begin() + static_cast<std::ptrdiff_t>(place), key);
@@ -223,7 +226,7 @@ void ContactBook::Enter(const Key& key, const Contact& contact) {
 
 void ContactBook::End(const Key& key) {
   const size_t place = Place(key);
-  if (place == _keys.size() || _keys[place] != key) {
+  if (!IsAt(place, key)) {
     return;
   }
   // Out of the book before the listeners hear of it, as they may end others or step the world.

@@ -60,6 +60,8 @@ class ContactBook {
   void IndexPlaces();
   /// Where the contact under this key is, by `_index`, or the book's size when there is none.
   size_t Indexed(const Key& key) const;
+  /// Whether the book holds this key at this place, which Place gave.
+  bool IsAt(size_t place, const Key& key) const;
   bool Holds(const Key& key) const;
   void Begin(const Key& key, const Contact& contact);
   void Enter(const Key& key, const Contact& contact);

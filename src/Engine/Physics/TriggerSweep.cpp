@@ -28,11 +28,11 @@ float FromOrderedBits(uint32_t bits) {
 /// rather than through single numbers: a crowd needs a finer order no more than it needs two more passes of the sort.
 /// At the arena's size a stretch is about a tenth of a unit long.
 constexpr uint32_t kStretchBits = 0xFFFF'0000u;
-/// The bytes of a key that sorting by stretches reads: the upper two.
-constexpr int kFirstSortedByte = 6;
-constexpr int kSortedBytes = 2;
+/// The bytes of a key that sorting by stretches reads: those of the stretch in the upper half.
+constexpr int kFirstSortedByte = 4 + std::countr_zero(kStretchBits) / 8;
+constexpr int kSortedBytes = 8 - kFirstSortedByte;
 
-/// Sorts keys by their stretches, which are their upper two bytes, a byte at a time, equal ones keeping their order,
+/// Sorts keys by their stretches, which are their upper bytes, a byte at a time, equal ones keeping their order,
 /// with `room` to spare. Keys that come in the order of their lower halves so end in the order of the whole keys, as a
 /// comparison sort would leave them, but without its comparisons, half of which a crowd that moves every step makes
 /// the processor guess wrong.

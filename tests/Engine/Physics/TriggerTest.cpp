@@ -13,6 +13,14 @@ using TriggerTest = PhysicsTest;
 constexpr std::string_view kZone = R"(<BoxCollider dimensions="4" trigger="true"/>)";
 constexpr std::string_view kBall = R"(<CircleCollider radius="1"/>)";
 
+/// The events that one object heard, in order of their text, as a step tells them in no order that matters here.
+std::vector<std::string> SortedEvents(const std::string& heard) {
+  std::istringstream words(heard);
+  std::vector<std::string> events{std::istream_iterator<std::string>(words), {}};
+  std::ranges::sort(events);
+  return events;
+}
+
 TEST_F(TriggerTest, WhateverIsMovedByItsTransformEntersAndExits) {
   const auto zone = Put("Zone", {0, 0}, kZone);
   for (const std::string_view inside : {
@@ -176,12 +184,6 @@ TEST_F(TriggerTest, ARowAcrossTheOriginHearsExactlyItsNeighboursWhereverItStands
   // Every other one is a trigger, so that each two neighbours touch; they are made out of order, so that the sweep has
   // to sort them, on both sides of zero.
   constexpr int kCount = 12;
-  const auto tokens = [](const std::string& heard) {
-    std::istringstream words(heard);
-    std::vector<std::string> found{std::istream_iterator<std::string>(words), {}};
-    std::ranges::sort(found);
-    return found;
-  };
   for (const Vec2& along : {Vec2(1, 0.01f), Vec2(-0.01f, 1)}) {
     SCOPED_TRACE(fmt::format("along {} {}", along.x, along.y));
     std::vector<Ref<GameObject>> row(kCount);
@@ -199,7 +201,7 @@ TEST_F(TriggerTest, ARowAcrossTheOriginHearsExactlyItsNeighboursWhereverItStands
         }
       }
       std::ranges::sort(neighbours);
-      EXPECT_EQ(tokens(Heard(row[i])), neighbours) << "N" << i;
+      EXPECT_EQ(SortedEvents(Heard(row[i])), neighbours) << "N" << i;
     }
     for (const Vec2& shift : {Vec2(-30, 0), Vec2(0, -30), Vec2(60, 60)}) {
       for (const Ref<GameObject>& object : row) {
@@ -220,12 +222,6 @@ TEST_F(TriggerTest, ARowAcrossTheOriginHearsExactlyItsNeighboursWhereverItStands
 TEST_F(TriggerTest, ALongRowHearsEachChangeOnceWhileMostOfItsContactsLast) {
   // Hundreds of contacts that last from step to step, of which some end and begin again.
   constexpr int kCount = 300;
-  const auto sorted = [](const std::string& heard) {
-    std::istringstream words(heard);
-    std::vector<std::string> found{std::istream_iterator<std::string>(words), {}};
-    std::ranges::sort(found);
-    return found;
-  };
   std::vector<Ref<GameObject>> row;
   for (int i = 0; i < kCount; ++i) {
     row.push_back(
@@ -242,7 +238,7 @@ TEST_F(TriggerTest, ALongRowHearsEachChangeOnceWhileMostOfItsContactsLast) {
         }
       }
       std::ranges::sort(expected);
-      EXPECT_EQ(sorted(Heard(row[i])), expected) << "N" << i;
+      EXPECT_EQ(SortedEvents(Heard(row[i])), expected) << "N" << i;
     }
   };
   const auto all = [](int, int) { return true; };
@@ -289,10 +285,7 @@ TEST_F(TriggerTest, ACrowdOfSmallShapesHearsExactlyThoseItOverlaps) {
         }
       }
       std::ranges::sort(expected);
-      std::istringstream words(Heard(crowd[i]));
-      std::vector<std::string> heard{std::istream_iterator<std::string>(words), {}};
-      std::ranges::sort(heard);
-      EXPECT_EQ(heard, expected) << "N" << i;
+      EXPECT_EQ(SortedEvents(Heard(crowd[i])), expected) << "N" << i;
     }
     for (const Ref<GameObject>& object : crowd) {
       object->Destroy();

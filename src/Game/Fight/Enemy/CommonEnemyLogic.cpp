@@ -40,6 +40,11 @@ std::string EffectPath(std::string_view name) {
   return path;
 }
 
+/// Whether `path` is EffectPath(name), without making that.
+bool IsEffectPath(std::string_view path, std::string_view name) {
+  return path.size() == kEffectFolder.size() + name.size() && path.starts_with(kEffectFolder) && path.ends_with(name);
+}
+
 bool IsTentacle(const AbstractWeapon* weapon) {
   return weapon && weapon->GetWeaponAttr() &&
          weapon->GetWeaponAttr()->WeaponGroupId == CommonEnemyLogic::TentacleWeaponGroupId;
@@ -333,11 +338,8 @@ void CommonEnemyLogic::ForgetFinishedEffects(const Ref<GameObject>& hitPoint) {
 }
 
 CommonEnemyLogic::PlayingEffects* CommonEnemyLogic::PlayingOf(std::string_view name) {
-  const auto isOf = [name](const PlayingEffects& playing) {
-    const std::string_view path = playing.path;
-    return path.size() == kEffectFolder.size() + name.size() && path.starts_with(kEffectFolder) && path.ends_with(name);
-  };
-  const auto found = std::ranges::find_if(_activeEffects, isOf);
+  const auto found = std::ranges::find_if(
+      _activeEffects, [name](const PlayingEffects& playing) { return IsEffectPath(playing.path, name); });
   return found == _activeEffects.end() ? nullptr : &*found;
 }
 
