@@ -38,7 +38,12 @@ class ActionOf {
   }
   ~ActionOf() = default;
 
-  ActionOf& operator=(const ActionOf& other) { return *this = ActionOf(other); }
+  ActionOf& operator=(const ActionOf& other) {
+    if (this != &other) {
+      *this = ActionOf(other);
+    }
+    return *this;
+  }
   /// What this held is let go of only once the new callbacks are in place.
   ActionOf& operator=(ActionOf&& other) noexcept {
     if (this != &other) {
@@ -89,7 +94,8 @@ class ActionOf {
 
   /// Takes out the last registration of each of `other`'s callbacks.
   ActionOf& operator-=(const ActionOf& other) {
-    const ActionOf removed = other;  // `other` may be this very action.
+    // A snapshot, since `other` may be this very action.
+    const ActionOf removed = other;  // NOLINT(performance-unnecessary-copy-initialization)
     std::ranges::for_each(removed.Entries(), [this](const Entry& entry) { RemoveLast(entry); });
     return *this;
   }

@@ -38,8 +38,7 @@ class IndexedActionOf {
 
   /// Takes out the last registration of each of `other`'s callbacks.
   IndexedActionOf& operator-=(const Action& other) {
-    const Action removed = other;
-    std::ranges::for_each(removed.Entries(), [this](const Entry& entry) { RemoveLast(entry); });
+    std::ranges::for_each(other.Entries(), [this](const Entry& entry) { RemoveLast(entry); });
     return *this;
   }
 

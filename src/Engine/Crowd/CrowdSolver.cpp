@@ -93,8 +93,7 @@ void AgentSolver::AddObstaclePlanes(const AgentState& agent) {
     found.clear();
     layout->grid.ForEachNear(near, [&](uint32_t segment) { found.push_back(segment); });
     std::ranges::sort(found);
-    const auto [end, last] = std::ranges::unique(found);
-    found.erase(end, last);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     for (const uint32_t segment : found) {
       if ((layout->segments[segment].layers & agent.layers) != 0) {
         AddSegmentPlane(agent, layout->segments[segment]);

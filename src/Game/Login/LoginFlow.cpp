@@ -84,10 +84,13 @@ void LoginFlow::OnFirstLoginServerComplete(bool isRegister) {
   if (_serverWaitTimer) {
     TimerManager::ClearTimer(*std::exchange(_serverWaitTimer, std::nullopt));
   }
-  if (isRegister) {
+  // A route held for the server still knows the device: its first launch plays the registration run, whatever the
+  // account says.
+  const bool registers = isRegister || _isFirstLaunch;
+  if (registers) {
     CarManager::Instance().FightParam = {.CarId = kIntroCarId, .IsRegisterFight = true};
   }
-  GameSceneManager::Instance().SetState(isRegister ? SceneName::Car : SceneName::Home);
+  GameSceneManager::Instance().SetState(registers ? SceneName::Car : SceneName::Home);
 }
 
 void LoginFlow::GoOnFromDevice(const std::string& why) {

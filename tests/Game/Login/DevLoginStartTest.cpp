@@ -16,7 +16,6 @@ namespace {
 class DevLoginStartTest : public NetworkTestOf<ServicesTest> {
  protected:
   DevLoginStartTest() {
-    LocalStorage::SetStorage(LocalStorageId::IS_FIRST_LOGIN, true, kPerDevice);  // Not the first launch: Home.
     Log::Listeners() += {this, [this](Log::Level level, std::string_view text) {
                            if (level == Log::Level::Warning && text.ends_with("playing from this device")) {
                              reasons.emplace_back(text);
@@ -24,7 +23,11 @@ class DevLoginStartTest : public NetworkTestOf<ServicesTest> {
                          }};
   }
 
-  void Boot(std::optional<std::string> devLogin, std::string firstHost) {
+  /// Not the device's first launch unless asked, so that the way leads Home.
+  void Boot(std::optional<std::string> devLogin, std::string firstHost, bool firstLaunch = false) {
+    if (!firstLaunch) {
+      LocalStorage::SetStorage(LocalStorageId::IS_FIRST_LOGIN, true, kPerDevice);
+    }
     LoginFlowOptions::Instance().DevLogin = std::move(devLogin);
     LoginFlowOptions::Instance().Hosts.front().Ip = std::move(firstHost);
     Scene::Instance().Load("Boot");
@@ -93,6 +96,15 @@ TEST_F(DevLoginStartTest, ALoginThatSucceedsDecidesTheWayAndWithoutTheOptionNoth
   RunUntil([] { return Scene::Instance().Name() != "Login"; }, 0);
   EXPECT_EQ(Scene::Instance().Name(), "Car");
   EXPECT_THAT(reasons, IsEmpty());
+  TakeErrors();  // The models' parts of this bare login are missing.
+}
+
+TEST_F(DevLoginStartTest, TheDevicesFirstLaunchPlaysTheRegistrationRunWhateverTheAccountSays) {
+  Boot("tester", game.Url(), true);
+  AwaitLogin();
+  game.SendText(JsonTool::ToText({{"c", 1}, {"s", 0}, {"d", R"({"gameUid":"881909813","isRegister":false})"}}));
+  RunUntil([] { return Scene::Instance().Name() != "Login"; }, 0);
+  EXPECT_EQ(Scene::Instance().Name(), "Car");
   TakeErrors();  // The models' parts of this bare login are missing.
 }
 

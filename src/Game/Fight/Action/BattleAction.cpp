@@ -256,6 +256,8 @@ void BattleAction::StartPreWarning() {
   watch(tip);
   FightManager& fight = FightManager::Instance();
   if (_cfg->PrepLockTarg > 0) {
+    // The marker rides on the role, so the strike goes where the role is when the warning ends.
+    tip->IsFollowTarget = true;
     tip->StartWarningByTarget(fight.GetMainRole(), _cfg->WarningPrefab);
   } else {
     tip->StartWarningByPosition(fight.GetRolePos(), _cfg->WarningPrefab);

@@ -43,9 +43,16 @@ void WarningTip::OnUpdate() {
     return;
   }
   _targetPosition = _targetObject->Position();
-  if (_warningNode) {
-    _warningNode->SetPosition(_targetPosition);
+  if (!_warningNode) {
+    return;
   }
+  if (_warningType == FightConst::WarningTypeEnum::Position) {
+    _warningNode->SetPosition(_targetPosition);
+    return;
+  }
+  // An arrow stays on the boss and turns to keep pointing at the target.
+  _direction = _targetPosition - _bornPosition;
+  _warningNode->SetRotation(_warningNode->Rotation() + SignedAngle(_warningNode->Up(), Vec2(_direction)));
 }
 
 void WarningTip::Recycle() {

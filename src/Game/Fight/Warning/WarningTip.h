@@ -29,7 +29,8 @@ class WarningTip : public Tracked, public std::enable_shared_from_this<WarningTi
   void StartWarningByPosition(Vec3 targetPoint, std::string_view markerName);
   /// Puts the marker on `target` and starts the end timer. The end reports where the target was, or is when followed.
   void StartWarningByTarget(const std::shared_ptr<ICharacter>& target, std::string_view markerName);
-  /// Each unpaused frame, from the marker's logic: follows the target when asked to.
+  /// Each unpaused frame, from the marker's logic: follows the target when asked to, a position marker by moving onto
+  /// it and an arrow by turning towards it.
   void OnUpdate();
   /// Ends the timer and pushes the marker back to its pool.
   void Recycle();

@@ -130,6 +130,7 @@ void NodeChestManager::ShowPoints(int points, const std::vector<Entry>& entries)
     return;
   }
   _view->FillBar->fillAmount = Fill(points, _thresholds, _view->MaxActivityPoint);
+  // The last cell is marked only once the whole bar is earned, not when the bar merely looks nearly full.
   _view->FinalReward->SetReceived(points >= _view->MaxActivityPoint);
 }
 

@@ -25,7 +25,7 @@ class MainUI : public LogicOf<MainUIBase> {
   void OnDestroyed() override;
 
   void SetChChestRedPoint(bool isShown) const { _view->_chChestRedPoint->SetActive(isShown); }
-  /// Shows the task dot while a sign-in, a task chest, a daily task or an achievement is ready. It never hides it.
+  /// Shows the task dot while a sign-in, a task chest, a daily task or an achievement is ready, and hides it after.
   void SetTaskRedDot() const;
   void SevenDayChallengeUpdate() const;
   /// Marks the store while a gift or gold claim is left, or the player holds enough chest keys. It never clears it.

@@ -43,6 +43,11 @@ void FirstPayController::GetFirstGift() {
     Log::Warning("the first-purchase gift is not bought, so there is no day to claim");
     return;
   }
+  if (std::ssize(stage->receiveReward) != kDays) {
+    Log::Warning("the first-purchase gift's days read {} flags, not {}: nothing is claimed",
+                 stage->receiveReward.size(), kDays);
+    return;
+  }
   for (int day = 0; day < kDays; ++day) {
     if (!IsClaimed(*stage, day)) {
       NetManager::Instance().Send(RequestId::FIRST_GIFT, {{"exchangeId", kExchangeId}, {"pos", day + 1}},

@@ -104,7 +104,7 @@ class StoreDataController : public Singleton<StoreDataController> {
   void RequestChapterGiftData();
   void RequestDiamondGiftData();
   /// What the gift-list push says is on sale: each gem pack's double value, and the chapter packs that can be bought.
-  /// Until both lists have come, it changes nothing.
+  /// Before the chapter list has come it changes nothing; before the gem list, it passes over the gem packs' ids.
   void UpdateGiftsOnSale(const Json& exchange);
 
   // How many logins and pack lists have come, so that a page can tell when it has something new to build.

@@ -1,8 +1,15 @@
 #include "Engine/Render/Screenshot.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Game/Fight/Action/BattleAction.h"
+#include "Game/Fight/Builder/CharacterBuildParam.h"
+#include "Game/Fight/Builder/CharacterFactory.h"
+#include "Game/Fight/Character/IEnemy.h"
+#include "Game/Fight/Character/IRole.h"
+#include "Game/Fight/Factory/Factory.h"
 #include "Game/Fight/FightManager.h"
 #include "Game/Fight/Warning/WarningTip.h"
+#include "Game/Table/TableManager.h"
 #include "Support/BattleFixture.h"
 
 namespace velmarsk {
@@ -78,6 +85,26 @@ TEST_F(WarningTipTest, AWarningWithoutAMarkerStillEndsAndTheBattlesEndStopsEvery
   Fight().Release();
   RunSeconds(1);
   EXPECT_EQ(ends.size(), 1U);
+}
+
+TEST_F(WarningTipTest, ABossRushThatLocksOnTurnsItsArrowAfterTheRole) {
+  // The shipped butcher's first rush: an arrow for one second, locked on the role.
+  auto param = std::make_shared<EnemyBuildParam>(302);
+  param->SpawnPosition = Vec3(12, 6, 0);
+  const std::shared_ptr<IEnemy> boss = Factory::GetCharacterFactory().CreateEnemy(param);
+  ASSERT_TRUE(boss);
+  BattleAction rush(TableManager::Instance().Tables().TbBattleBossAction[3]);
+  rush.SetUser(boss);
+  rush.SetDurationConfig();
+  rush.Execute();
+  RunSeconds(0.1f);
+  const Ref<GameObject> arrow = Scene::Instance().Find("Warning_Direction");
+  ASSERT_TRUE(arrow);
+  const Ref<GameObject> role = Fight().GetMainRole()->GetGameObject();
+  role->SetPosition(Vec3(-8, -5, 0));
+  RunSeconds(0.3f);
+  const Vec2 towardsRole = glm::normalize(Vec2(role->Position() - arrow->Position()));
+  EXPECT_THAT(arrow->Up(), IsAt(towardsRole.x, towardsRole.y));
 }
 
 }  // namespace

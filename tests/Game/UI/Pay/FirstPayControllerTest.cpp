@@ -67,7 +67,7 @@ TEST_F(FirstPayControllerTest, AClaimAsksForTheFirstDayLeftAndTakesTheNewStage) 
       {{{0, 0, 0}}, {R"(752 {"exchangeId":107001,"pos":1})"}},
       {{{1, 0, 0}}, {R"(752 {"exchangeId":107001,"pos":2})"}},
       {{{1, 1, 0}}, {R"(752 {"exchangeId":107001,"pos":3})"}},
-      {{{1}}, {R"(752 {"exchangeId":107001,"pos":2})"}},  // A flag that is not there reads as not claimed.
+      {{{1}}, {}},  // A stage without its three days is not claimed from.
       {{{1, 1, 1}}, {}},
   };
   for (const auto& test : cases) {
