@@ -52,7 +52,7 @@ void WarningTip::OnUpdate() {
   }
   // An arrow stays on the boss and turns to keep pointing at the target.
   _direction = _targetPosition - _bornPosition;
-  _warningNode->SetRotation(_warningNode->Rotation() + SignedAngle(_warningNode->Up(), Vec2(_direction)));
+  PointAlongDirection();
 }
 
 void WarningTip::Recycle() {
@@ -90,14 +90,17 @@ void WarningTip::ShowWarningNode(std::string_view markerName, Vec3 position) {
     _warningNode->SetPosition(position);
   } else {
     _warningNode->SetPosition(_bornPosition);
-    const float turn = SignedAngle(_warningNode->Up(), Vec2(_direction));
-    _warningNode->SetRotation(_warningNode->Rotation() + turn);
+    PointAlongDirection();
   }
   const Ref<WarningTipBase> view = _warningNode->GetOrAddComponent<WarningTipBase>();
   _tipLogic = view->UILogic<WarningTipLogic>();
   if (_tipLogic) {
     _tipLogic->SetOwnerTip(weak_from_this());
   }
+}
+
+void WarningTip::PointAlongDirection() {
+  _warningNode->SetRotation(_warningNode->Rotation() + SignedAngle(_warningNode->Up(), Vec2(_direction)));
 }
 
 void WarningTip::StartTimerCalToEnd() {

@@ -42,6 +42,8 @@ class WarningTip : public Tracked, public std::enable_shared_from_this<WarningTi
  private:
   /// From the pool of "Prefab/Fight/Effect/" and the name, else a new copy; nothing more without one.
   void ShowWarningNode(std::string_view markerName, Vec3 position);
+  /// Turns the marker so that its up vector points along `_direction`.
+  void PointAlongDirection();
   /// A new end timer of _warningTime, once, in place of the last.
   void StartTimerCalToEnd();
   void WarningEnd();
